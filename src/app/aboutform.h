@@ -1,0 +1,65 @@
+#pragma once
+// The about box with the scrolling credits.
+
+#include "core/form.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <cstdint>
+
+namespace qg {
+
+class AboutForm : public Form {
+    Q_OBJECT
+public:
+    AboutForm();
+
+    // 26 lines, each ending in CR LF.
+    static const QString& credits();
+
+    // Where the credits are drawn, in pixels of picScroll; Right and Bottom are exclusive.
+    struct TextRect {
+        std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+    };
+    TextRect textRect() const { return rctText; }
+    std::int32_t textHeight() const { return lngTextHeight; }
+    bool isScrolling() const { return running_; }
+    bool stopRequested() const { return blnStopScroll; }
+    // Milliseconds the next pass is armed for, or -1 when none is due.
+    int nextPassDelay() const { return passTimer_.isActive() ? passTimer_.interval() : -1; }
+
+    // One pass of the scrolling: ends the run once a stop is asked for, otherwise draws a frame
+    // when more than 40 ms have passed since the last one. Returns whether a frame was drawn.
+    bool scrollPass();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+    void Form_Activate() override;
+    void Form_MouseMove() override;
+    void connectHandlers() override;
+
+private:
+    void ScrollCredits();
+    void drawFrame();
+    void armNextPass();
+    void requestStop();
+    void endRun();
+    void lblExit_MouseMove();
+    void lblExit_Click();
+
+    bool blnStopScroll = false;
+    TextRect rctText;
+    std::int32_t lngTextHeight = 0;
+    std::uint32_t lngLastFrame = 0;
+    bool framed_ = false;  // the current run has drawn its first frame
+    bool running_ = false; // a run is going
+    bool everActivated_ = false;
+    bool ended_ = false;
+    QTimer passTimer_;
+    // The window that had the focus before the latest change; null when it was another program's.
+    QPointer<QWindow> previousFocus_;
+};
+
+} // namespace qg

@@ -1,0 +1,33 @@
+#include "app/application.h"
+
+#include "app/catalogue.h"
+#include "core/builder.h"
+#include "core/windows.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace qg {
+
+void setUpApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("quelGen"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUELGEN_VERSION_STRING));
+    QGuiApplication::setApplicationDisplayName(QString());
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quelgen.QuelGen"));
+    // The program ends by its own rule (no window left after a handler), not whenever the last
+    // window happens to close: dismissing the splash closes it before the main window opens.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutions();
+    const QIcon icon(QStringLiteral(":/quelgen.svg"));
+    if (!icon.isNull())
+        QGuiApplication::setWindowIcon(icon);
+}
+
+int runApplication(QApplication& app) {
+    setUpApplication();
+    Windows windows(fullCatalogue(), MainWindowName);
+    windows.show(QStringLiteral("frmSplash"));
+    return app.exec();
+}
+
+} // namespace qg

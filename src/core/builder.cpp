@@ -1,0 +1,243 @@
+#include "core/builder.h"
+
+#include "core/controls.h"
+#include "core/guard.h"
+#include "core/windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextEdit>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace qg {
+
+void installFontSubstitutions() {
+    // Liberation Sans has Arial's metrics; no free face matches MS Sans Serif, the nearest is a
+    // plain sans of the same family.
+    QFont::insertSubstitutions(
+        QStringLiteral("Arial"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+}
+
+QFont fontFor(const FontSpec& spec) {
+    QFont font(QString::fromLatin1(spec.face));
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    return font;
+}
+
+QColor colourFor(long colour) {
+    if (colour == NoColour)
+        return {};
+    if (colour & 0x80000000L) {
+        // System colours: the program only uses the application workspace colour.
+        return QApplication::palette().color(QPalette::Dark);
+    }
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+namespace {
+
+Qt::Alignment alignmentFor(unsigned style) {
+    const Qt::Alignment horizontal = (style & Style::AlignRight)    ? Qt::AlignRight
+                                     : (style & Style::AlignCenter) ? Qt::AlignHCenter
+                                                                    : Qt::AlignLeft;
+    return horizontal | Qt::AlignTop;
+}
+
+void setColours(QWidget* w, const ControlSpec& c) {
+    QPalette pal = w->palette();
+    bool changed = false;
+    if (QColor fore = colourFor(c.foreColour); fore.isValid()) {
+        pal.setColor(QPalette::WindowText, fore);
+        pal.setColor(QPalette::Text, fore);
+        pal.setColor(QPalette::ButtonText, fore);
+        changed = true;
+    }
+    if (QColor back = colourFor(c.backColour); back.isValid()) {
+        pal.setColor(QPalette::Window, back);
+        pal.setColor(QPalette::Base, back);
+        w->setAutoFillBackground(true);
+        changed = true;
+    }
+    if (changed)
+        w->setPalette(pal);
+}
+
+QWidget* createLabel(const ControlSpec& c) {
+    auto* label = new Label(QString::fromUtf8(c.text));
+    label->setAlignment(alignmentFor(c.style));
+    label->setWordWrap(!(c.style & Style::AutoSize) && c.height >= 2 * 195);
+    label->setAutoFillBackground(!(c.style & Style::Transparent));
+    return label;
+}
+
+QWidget* createTextBox(const ControlSpec& c) {
+    if (c.style & Style::MultiLine) {
+        auto* edit = new QPlainTextEdit(QString::fromUtf8(c.text));
+        edit->setLineWrapMode((c.style & Style::WordWrap) ? QPlainTextEdit::WidgetWidth
+                                                          : QPlainTextEdit::NoWrap);
+        if (c.style & Style::NoScrollBars) {
+            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+        edit->setTabChangesFocus(true);
+        return edit;
+    }
+    auto* edit = new QLineEdit(QString::fromUtf8(c.text));
+    edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return edit;
+}
+
+QWidget* createCombo(const ControlSpec& c) {
+    auto* combo = new QComboBox;
+    combo->setEditable(c.kind == ControlKind::ComboBox);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setProperty("qgSorted", bool(c.style & Style::Sorted));
+    combo->setMaxVisibleItems(8);
+    if (combo->isEditable()) {
+        combo->setCompleter(nullptr);
+        combo->setEditText(QString::fromUtf8(c.text));
+    }
+    return combo;
+}
+
+QWidget* createImage(const ControlSpec& c) {
+    auto* image = new Image;
+    QPixmap picture(QString::fromUtf8(c.text));
+    image->setPixmap(picture);
+    image->setScaledContents(c.style & Style::Stretch);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return image;
+}
+
+QWidget* createControl(const ControlSpec& c) {
+    switch (c.kind) {
+    case ControlKind::Label:
+        return createLabel(c);
+    case ControlKind::TextBox:
+        return createTextBox(c);
+    case ControlKind::ComboBox:
+    case ControlKind::ComboList:
+        return createCombo(c);
+    case ControlKind::ListBox:
+        return new QListWidget;
+    case ControlKind::Frame:
+        return new Frame(QString::fromUtf8(c.text));
+    case ControlKind::CheckBox:
+        return new QCheckBox(QString::fromUtf8(c.text));
+    case ControlKind::Button:
+        return new QPushButton(QString::fromUtf8(c.text));
+    case ControlKind::PictureBox:
+        return new PictureBox;
+    case ControlKind::Image:
+        return createImage(c);
+    }
+    return new QWidget;
+}
+
+bool takesFocus(ControlKind kind) {
+    return kind != ControlKind::Label && kind != ControlKind::Frame && kind != ControlKind::Image;
+}
+
+} // namespace
+
+void buildControls(const WindowSpec& spec, QWidget* surface) {
+    std::map<QString, QWidget*> byName;
+    std::vector<std::pair<const ControlSpec*, QWidget*>> built;
+    built.reserve(spec.controls.size());
+    for (const ControlSpec& c : spec.controls) {
+        QWidget* w = createControl(c);
+        w->setObjectName(QString::fromLatin1(c.name));
+        byName[w->objectName()] = w;
+        built.emplace_back(&c, w);
+    }
+    // Containers are resolved once every control exists, so a table may list a frame after its contents.
+    for (auto& [c, w] : built) {
+        QWidget* parent = surface;
+        if (c->container) {
+            auto it = byName.find(QString::fromLatin1(c->container));
+            if (it != byName.end())
+                parent = it->second;
+        }
+        w->setParent(parent);
+        if (c->font.face != FontSpec{}.face || c->font.points != FontSpec{}.points || c->font.bold ||
+            c->font.italic)
+            w->setFont(fontFor(c->font));
+        setColours(w, *c);
+        w->setGeometry(px(c->left), px(c->top), px(c->width), px(c->height));
+        if (c->kind == ControlKind::Label && (c->style & Style::AutoSize))
+            w->resize(w->sizeHint());
+        if (c->kind == ControlKind::Image && !(c->style & Style::Stretch)) {
+            const QPixmap pm = static_cast<Image*>(w)->pixmap();
+            if (!pm.isNull())
+                w->resize(pm.deviceIndependentSize().toSize());
+        }
+        w->setFocusPolicy(takesFocus(c->kind) ? Qt::StrongFocus : Qt::NoFocus);
+        w->show();
+    }
+    // Tab order: focusable controls by tab index, across containers.
+    std::vector<std::pair<int, QWidget*>> order;
+    for (auto& [c, w] : built)
+        if (takesFocus(c->kind) && c->tabIndex != NoTab)
+            order.emplace_back(c->tabIndex, w);
+    std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+}
+
+QList<QAction*> buildMenus(const WindowSpec& spec, QWidget* owner) {
+    QList<QAction*> top;
+    std::vector<QMenu*> open; // the submenu at each level
+    for (const MenuSpec& m : spec.menus) {
+        const QString name = QString::fromLatin1(m.name);
+        const QString caption = QString::fromUtf8(m.caption);
+        QMenu* parentMenu = (m.level > 0 && size_t(m.level) <= open.size()) ? open[m.level - 1] : nullptr;
+        open.resize(size_t(m.level));
+        QAction* action = nullptr;
+        const bool isHeader = [&] {
+            const MenuSpec* next = &m + 1;
+            return next < spec.menus.data() + spec.menus.size() && next->level > m.level;
+        }();
+        if (caption == QStringLiteral("-")) {
+            action = new QAction(owner);
+            action->setSeparator(true);
+        } else if (isHeader) {
+            auto* menu = new QMenu(caption, owner);
+            menu->setObjectName(name);
+            action = menu->menuAction();
+            open.push_back(menu);
+        } else {
+            action = new QAction(caption, owner);
+            if (m.shows) {
+                const QString target = QString::fromLatin1(m.shows);
+                QObject::connect(action, &QAction::triggered, owner,
+                                 [target] { guard([&] { windows().show(target); }); });
+            }
+        }
+        action->setObjectName(name);
+        if (parentMenu)
+            parentMenu->addAction(action);
+        else
+            top.append(action);
+    }
+    return top;
+}
+
+} // namespace qg

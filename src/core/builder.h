@@ -1,0 +1,29 @@
+#pragma once
+// Turns a window description into widgets.
+
+#include "core/windowspec.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+
+class QAction;
+class QWidget;
+
+namespace qg {
+
+QFont fontFor(const FontSpec& spec);
+QColor colourFor(long colour); // NoColour gives an invalid QColor
+
+// Creates the controls of `spec` on `surface`, places them in their containers, sets the
+// tab order from the tab indexes.
+void buildControls(const WindowSpec& spec, QWidget* surface);
+
+// Creates the menu tree; `owner` owns the menus. Returns the level-0 entries in order.
+// Entries with a target window show it when chosen.
+QList<QAction*> buildMenus(const WindowSpec& spec, QWidget* owner);
+
+// Maps the faces the windows were designed with to the fonts this machine has.
+void installFontSubstitutions();
+
+} // namespace qg

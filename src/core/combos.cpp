@@ -1,0 +1,62 @@
+#include "core/combos.h"
+
+#include <algorithm>
+
+namespace qg {
+
+static const char* SortedProperty = "qgSorted";
+
+bool isSorted(const QComboBox* combo) {
+    return combo->property(SortedProperty).toBool();
+}
+
+static int sortedPlace(const QComboBox* combo, const QString& item) {
+    int low = 0, high = combo->count();
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (QString::compare(combo->itemText(mid), item, Qt::CaseInsensitive) <= 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+void appendItems(QComboBox* combo, const QStringList& items) {
+    const QString shown = combo->currentText();
+    const int selected = combo->currentIndex();
+    const QString selectedText = selected >= 0 ? combo->itemText(selected) : QString();
+    const bool blocked = combo->blockSignals(true);
+    for (const QString& item : items) {
+        if (isSorted(combo))
+            combo->insertItem(sortedPlace(combo, item), item);
+        else
+            combo->addItem(item);
+    }
+    // Keep whatever was selected (possibly nothing) and the text shown.
+    const int keep =
+        selected >= 0 ? combo->findText(selectedText, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+    combo->setCurrentIndex(keep);
+    if (combo->isEditable())
+        combo->setEditText(shown);
+    combo->blockSignals(blocked);
+}
+
+void appendItem(QComboBox* combo, const QString& item) {
+    appendItems(combo, QStringList{item});
+}
+
+void clearCombo(QComboBox* combo) {
+    const bool blocked = combo->blockSignals(true);
+    combo->clear();
+    if (combo->isEditable())
+        combo->clearEditText();
+    combo->blockSignals(blocked);
+}
+
+void selectEntry(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+} // namespace qg

@@ -1,0 +1,22 @@
+#pragma once
+// Combo box habits the sheets rely on. A QComboBox selects item 0 by itself when items are
+// added to an empty list and copies it into the editable text; these helpers keep the list
+// unselected and the text as it was.
+
+#include <QComboBox>
+#include <QStringList>
+
+namespace qg {
+
+// Appends the items in order (at their sorted places for a sorted combo); nothing gets selected
+// and the text shown stays what it was.
+void appendItems(QComboBox* combo, const QStringList& items);
+void appendItem(QComboBox* combo, const QString& item);
+// Empties the list and the text.
+void clearCombo(QComboBox* combo);
+// Whether the combo keeps its items sorted (set by the builder from Style::Sorted).
+bool isSorted(const QComboBox* combo);
+// Selects an entry from code; like a pick, it runs the combo's click handler at once.
+void selectEntry(QComboBox* combo, int index);
+
+} // namespace qg

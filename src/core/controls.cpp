@@ -1,0 +1,101 @@
+#include "core/controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace qg {
+
+// Clicks count on release inside the control, as with buttons.
+static bool releasedInside(QWidget* w, QMouseEvent* e) {
+    return e->button() == Qt::LeftButton && w->rect().contains(e->position().toPoint());
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+}
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+    if (releasedInside(this, e))
+        emit clicked();
+}
+void Label::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    emit mouseMoved();
+}
+
+void Frame::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+}
+void Frame::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+    if (releasedInside(this, e))
+        emit clicked();
+}
+void Frame::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    emit mouseMoved();
+}
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::setBackColour(const QColor& c) {
+    back_ = c;
+    clear();
+}
+
+void PictureBox::clear() {
+    canvas().fill(back_);
+    update();
+}
+
+QImage& PictureBox::canvas() {
+    if (canvas_.size() != size()) {
+        canvas_ = QImage(size(), QImage::Format_RGB32);
+        canvas_.fill(back_);
+    }
+    return canvas_;
+}
+
+void PictureBox::refresh() {
+    repaint();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, canvas());
+}
+
+void PictureBox::resizeEvent(QResizeEvent*) {
+    canvas();
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+}
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+    if (releasedInside(this, e))
+        emit clicked();
+}
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    emit mouseMoved();
+}
+
+Surface::Surface(QSize designSize, QWidget* parent) : QWidget(parent), design_(designSize) {}
+
+void Surface::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+    if (e->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+void Surface::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    emit mouseMoved();
+}
+
+} // namespace qg

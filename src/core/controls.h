@@ -1,0 +1,94 @@
+#pragma once
+// Widgets for the control kinds that Qt has no exact match for. Labels, frames, images and
+// picture boxes take their own clicks and mouse moves, so none of them leaks to the window below.
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+namespace qg {
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+    void mouseMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+};
+
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+signals:
+    void clicked();
+    void mouseMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+};
+
+class Image : public Label {
+    Q_OBJECT
+public:
+    using Label::Label;
+};
+
+// A surface the program draws on: clear() paints the background colour, painting goes into
+// an off-screen image, refresh() puts it on the screen at once.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    QColor backColour() const { return back_; }
+    void setBackColour(const QColor& c);
+    QColor foreColour() const { return fore_; }
+    void setForeColour(const QColor& c) { fore_ = c; }
+    void clear();
+    QImage& canvas(); // sized to the box's inner area
+    void refresh();
+signals:
+    void clicked();
+    void mouseMoved();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QColor back_ = Qt::white;
+    QColor fore_ = Qt::black;
+    QImage canvas_;
+};
+
+// The client area of a window: reports its design size and the events the forms react to.
+class Surface : public QWidget {
+    Q_OBJECT
+public:
+    Surface(QSize designSize, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return design_; }
+signals:
+    void clicked();
+    void mouseMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QSize design_;
+};
+
+} // namespace qg

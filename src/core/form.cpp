@@ -1,0 +1,272 @@
+#include "core/form.h"
+
+#include "core/builder.h"
+#include "core/controls.h"
+#include "core/windows.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace qg {
+
+Form::Form(const WindowSpec& spec) : spec_(spec) {
+    setObjectName(QString::fromLatin1(spec.name));
+}
+
+Form::~Form() {
+    // The instance ends with the program (or is released); its window goes with it, without events.
+    delete window_.data();
+}
+
+QMdiSubWindow* Form::subWindow() const {
+    return qobject_cast<QMdiSubWindow*>(window_.data());
+}
+
+QString Form::text(const char* controlName) const {
+    QWidget* w = control(controlName);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        return p->toPlainText();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    return {};
+}
+
+void Form::setText(const char* controlName, const QString& text) {
+    QWidget* w = control(controlName);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(text);
+        e->setCursorPosition(0);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable())
+            c->setEditText(text);
+        else
+            c->setCurrentIndex(c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(text);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        p->setPlainText(text);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(text);
+    }
+}
+
+QList<QAction*> Form::menuBarActions() const {
+    QList<QAction*> out;
+    for (const auto& a : menuBarActions_)
+        if (a)
+            out.append(a);
+    return out;
+}
+
+QAction* Form::menuAction(const char* name) const {
+    return window_ ? window_->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
+}
+
+void Form::connectAction(QAction* action, std::function<void()> f) {
+    QObject::connect(action, &QAction::triggered, this, [f] { f(); });
+}
+
+void Form::load(QMdiArea* area) {
+    if (isLoaded())
+        return;
+    buildWindow(area);
+    connectHandlers();
+    guard([this] { Form_Load(); });
+    if (!isLoaded())
+        return; // the load step closed the window again
+    place();
+    focusFirstControl();
+    emit loadedChanged(true);
+}
+
+void Form::buildWindow(QMdiArea* area) {
+    const QSize design(px(spec_.clientWidth), px(spec_.clientHeight));
+    const QString caption = QString::fromUtf8(spec_.caption);
+    if (spec_.kind == WindowKind::Main) {
+        buildMainWindow(design);
+        return;
+    }
+
+    auto* surface = new Surface(design);
+    surface->setFont(fontFor(FontSpec{}));
+    if (QColor back = colourFor(spec_.backColour); back.isValid()) {
+        QPalette pal = surface->palette();
+        pal.setColor(QPalette::Window, back);
+        surface->setPalette(pal);
+        surface->setAutoFillBackground(true);
+    }
+    surface->resize(design);
+    buildControls(spec_, surface);
+    connect(surface, &Surface::mouseMoved, this, [this] { guard([this] { Form_MouseMove(); }); });
+    connect(surface, &Surface::clicked, this, [this] { guard([this] { Form_Click(); }); });
+    surface_ = surface;
+
+    QWidget* window = nullptr;
+    if (spec_.kind == WindowKind::Child && area) {
+        auto* sub = new QMdiSubWindow;
+        sub->setWidget(surface);
+        area->addSubWindow(sub);
+        window = sub;
+    } else {
+        auto* main = new QMainWindow;
+        main->setCentralWidget(surface);
+        if (spec_.border != Border::Sizable) {
+            surface->setFixedSize(design);
+            Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                    Qt::MSWindowsFixedSizeDialogHint;
+            if (spec_.border == Border::FixedSingle)
+                flags |= Qt::WindowMinimizeButtonHint;
+            main->setWindowFlags(flags);
+        }
+        window = main;
+    }
+    window->setObjectName(name());
+    window->setWindowTitle(caption);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->installEventFilter(this);
+    window_ = window;
+
+    menuBarActions_.clear();
+    for (QAction* a : buildMenus(spec_, window))
+        menuBarActions_.append(a);
+    if (spec_.kind == WindowKind::TopLevel)
+        if (auto* main = qobject_cast<QMainWindow*>(window); main && !menuBarActions_.isEmpty())
+            main->menuBar()->addActions(menuBarActions());
+}
+
+// The main window's client area is the area that holds the child windows.
+void Form::buildMainWindow(QSize design) {
+    auto* main = new QMainWindow;
+    auto* area = new QMdiArea;
+    area->setObjectName(QStringLiteral("mdiArea"));
+    if (QColor back = colourFor(spec_.backColour); back.isValid())
+        area->setBackground(back);
+    area->setMinimumSize(QSize(1, 1));
+    main->setCentralWidget(area);
+    main->resize(design);
+    main->setObjectName(name());
+    main->setWindowTitle(QString::fromUtf8(spec_.caption));
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    main->installEventFilter(this);
+    surface_ = area;
+    window_ = main;
+    menuBarActions_.clear();
+    for (QAction* a : buildMenus(spec_, main))
+        menuBarActions_.append(a);
+}
+
+void Form::place() {
+    QWidget* w = window_;
+    if (spec_.kind != WindowKind::Main)
+        w->resize(w->sizeHint());
+    if (spec_.kind != WindowKind::Child) {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect frame(QPoint(0, 0), w->size());
+            frame.moveCenter(screen->availableGeometry().center());
+            w->move(frame.topLeft());
+        }
+    }
+    if (spec_.openState == OpenState::Maximized)
+        w->showMaximized();
+    else
+        w->show();
+    if (spec_.kind != WindowKind::Child) {
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void Form::focusFirstControl() {
+    const ControlSpec* first = nullptr;
+    for (const ControlSpec& c : spec_.controls) {
+        if (c.kind == ControlKind::Label || c.kind == ControlKind::Frame || c.kind == ControlKind::Image ||
+            c.tabIndex == NoTab)
+            continue;
+        QWidget* w = control(c.name);
+        if (!w || !w->isEnabled())
+            continue;
+        if (!first || c.tabIndex < first->tabIndex)
+            first = &c;
+    }
+    if (first)
+        control(first->name)->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::activate() {
+    if (!isLoaded())
+        return;
+    if (QMdiSubWindow* sub = subWindow()) {
+        if (QMdiArea* area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+        sub->raise();
+        QWidget* top = sub->window();
+        top->raise();
+        top->activateWindow();
+    } else {
+        window_->raise();
+        window_->activateWindow();
+    }
+}
+
+void Form::close() {
+    if (window_)
+        window_->close();
+}
+
+void Form::markClosed() {
+    if (!window_)
+        return;
+    aboutToDestroyWidgets();
+    window_->removeEventFilter(this);
+    window_ = nullptr;
+    surface_ = nullptr;
+    menuBarActions_.clear();
+    emit loadedChanged(false);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window_)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Close:
+        if (!closing_) {
+            closing_ = true;
+            guard([this] { Form_Unload(); });
+            closing_ = false;
+            markClosed();
+        }
+        break;
+    case QEvent::WindowActivate:
+        guard([this] { Form_Activate(); });
+        break;
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        guard([this, key] { Form_KeyPress(key); });
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace qg

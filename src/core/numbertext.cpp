@@ -1,0 +1,123 @@
+#include "core/numbertext.h"
+
+#include <limits>
+
+namespace qg {
+
+RunError::RunError(Kind kind, const QString& message)
+    : std::runtime_error(message.toStdString()), kind_(kind), message_(message) {}
+
+QString numberText(long long value) {
+    return QString::number(value);
+}
+
+namespace {
+
+[[noreturn]] void typeMismatch(const QString& text) {
+    throw RunError(RunError::Kind::TypeMismatch,
+                   QStringLiteral("Type mismatch: \"%1\" is not a number.").arg(text));
+}
+
+[[noreturn]] void overflow(const QString& what) {
+    throw RunError(RunError::Kind::Overflow,
+                   QStringLiteral("Overflow: %1 does not fit between -32768 and 32767.").arg(what));
+}
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+std::int16_t checked16(long long value, const QString& what) {
+    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+        overflow(what);
+    return static_cast<std::int16_t>(value);
+}
+
+} // namespace
+
+// Exact decimal reading: digits are kept as text so that a fraction such as 2.50000000000000000001
+// still rounds up, and a tie such as 2.5 goes to the even number.
+std::int16_t toInt16(const QString& text) {
+    int begin = 0;
+    int end = int(text.size());
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    int i = begin;
+    bool negative = false;
+    if (i < end && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    QString digits; // mantissa digits without the point
+    int pointAt = -1;
+    for (; i < end; ++i) {
+        const QChar c = text[i];
+        if (isAsciiDigit(c))
+            digits += c;
+        else if (c == u'.' && pointAt < 0)
+            pointAt = int(digits.size());
+        else
+            break;
+    }
+    if (digits.isEmpty())
+        typeMismatch(text);
+    if (pointAt < 0)
+        pointAt = int(digits.size());
+    if (i < end && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        bool expNegative = false;
+        if (i < end && (text[i] == u'+' || text[i] == u'-')) {
+            expNegative = text[i] == u'-';
+            ++i;
+        }
+        if (i >= end || !isAsciiDigit(text[i]))
+            typeMismatch(text);
+        long long exponent = 0;
+        for (; i < end && isAsciiDigit(text[i]); ++i)
+            exponent = std::min<long long>(exponent * 10 + (text[i].unicode() - u'0'), 100000);
+        pointAt += int(expNegative ? -exponent : exponent);
+    }
+    if (i != end)
+        typeMismatch(text);
+
+    // Split into whole part and fraction around the (shifted) point.
+    QString whole, fraction;
+    if (pointAt <= 0) {
+        fraction = QString(-pointAt, u'0') + digits;
+    } else if (pointAt >= digits.size()) {
+        whole = digits + QString(pointAt - digits.size(), u'0');
+    } else {
+        whole = digits.left(pointAt);
+        fraction = digits.mid(pointAt);
+    }
+    while (whole.size() > 1 && whole[0] == u'0')
+        whole.remove(0, 1);
+    if (whole.size() > 6)
+        overflow(QStringLiteral("\"%1\"").arg(text));
+    long long value = whole.isEmpty() ? 0 : whole.toLongLong();
+
+    if (!fraction.isEmpty()) {
+        const int first = fraction[0].unicode() - u'0';
+        bool restNonZero = false;
+        for (int k = 1; k < fraction.size(); ++k)
+            restNonZero = restNonZero || fraction[k] != u'0';
+        if (first > 5 || (first == 5 && (restNonZero || value % 2 == 1)))
+            ++value;
+    }
+    return checked16(negative ? -value : value, QStringLiteral("\"%1\"").arg(text));
+}
+
+std::int16_t add16(int a, int b) {
+    return checked16(static_cast<long long>(a) + b, QStringLiteral("%1 + %2").arg(a).arg(b));
+}
+
+std::int16_t sub16(int a, int b) {
+    return checked16(static_cast<long long>(a) - b, QStringLiteral("%1 - %2").arg(a).arg(b));
+}
+
+} // namespace qg

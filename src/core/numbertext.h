@@ -1,0 +1,35 @@
+#pragma once
+// Numbers as the sheets hold them: decimal text in a box, read back as 16-bit integers.
+
+#include <QString>
+#include <cstdint>
+#include <stdexcept>
+
+namespace qg {
+
+// A run-time error inside a handler: the handler stops where it stands and the guard reports it.
+class RunError : public std::runtime_error {
+public:
+    enum class Kind { TypeMismatch, Overflow };
+    RunError(Kind kind, const QString& message);
+    Kind kind() const { return kind_; }
+    QString message() const { return message_; }
+
+private:
+    Kind kind_;
+    QString message_;
+};
+
+// "-12", "0", "7": no blanks, no plus sign, no separators.
+QString numberText(long long value);
+
+// Reads a box's text as a 16-bit integer: blanks around it ignored, a leading sign allowed,
+// a fraction rounded to the nearest whole number with ties to even.
+// Empty or non-numeric text throws TypeMismatch; a value outside -32768..32767 throws Overflow.
+std::int16_t toInt16(const QString& text);
+
+// 16-bit arithmetic that throws Overflow when the result leaves -32768..32767.
+std::int16_t add16(int a, int b);
+std::int16_t sub16(int a, int b);
+
+} // namespace qg

@@ -1,0 +1,57 @@
+#pragma once
+// Everything the program asks of the machine goes through here, so tests can script it.
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <random>
+
+class QPainter;
+
+namespace qg {
+
+class Platform {
+public:
+    enum class Icon { None, Warning };
+
+    virtual ~Platform() = default;
+    // Modal box with an OK button; returns when dismissed.
+    virtual void messageBox(const QString& text, const QString& caption, Icon icon) = 0;
+    virtual void beep() = 0;
+    // Milliseconds since some fixed moment, wrapping at 2^32.
+    virtual std::uint32_t tickCount() = 0;
+    // Uniform in [0, 1), never 1.0. The same sequence in every run.
+    virtual float draw() = 0;
+    // Measures a multi-line text (lines break only at CR LF) in the given font.
+    // On success returns true and sets the rectangle's width to the widest line and its
+    // height to the total height of all lines, from the rectangle's top-left.
+    virtual bool measureText(const QFont& font, const QString& text, QRect& rect) = 0;
+    // Draws text centred and word-wrapped into the rectangle with the painter's font and pen.
+    virtual void drawText(QPainter& painter, const QRect& rect, const QString& text) = 0;
+};
+
+// The platform in use. Production code gets QtPlatform; tests install their own.
+Platform& platform();
+// Installs a platform (not owned) and returns the previous one; nullptr restores the default.
+Platform* setPlatform(Platform* p);
+
+// The real thing: Qt message boxes, QApplication::beep, a monotonic clock, a fixed-seed generator.
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    void messageBox(const QString& text, const QString& caption, Icon icon) override;
+    void beep() override;
+    std::uint32_t tickCount() override;
+    float draw() override;
+    bool measureText(const QFont& font, const QString& text, QRect& rect) override;
+    void drawText(QPainter& painter, const QRect& rect, const QString& text) override;
+
+private:
+    std::mt19937 generator_; // fixed starting state: the same rolls in every run
+};
+
+// The title of the application; captions every message box.
+inline const QString AppTitle = QStringLiteral("quelGen");
+
+} // namespace qg

@@ -1,0 +1,135 @@
+#include "core/windows.h"
+
+#include "core/form.h"
+#include "core/mdiframe.h"
+#include "core/numbertext.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace qg {
+
+namespace {
+Windows* current = nullptr;
+}
+
+Windows::Windows(std::vector<WindowEntry> catalogue, QString mainWindow)
+    : catalogue_(std::move(catalogue)), mainWindow_(std::move(mainWindow)),
+      onAllClosed_([] { QCoreApplication::quit(); }) {
+    current = this;
+}
+
+Windows::~Windows() {
+    // Child windows go before the main window that holds them.
+    for (auto& [name, form] : instances_)
+        if (name != mainWindow_)
+            form.reset();
+    instances_.clear();
+    if (current == this)
+        current = nullptr;
+}
+
+Windows& Windows::instance() {
+    Q_ASSERT(current);
+    return *current;
+}
+
+bool Windows::knows(const QString& name) const {
+    for (const WindowEntry& e : catalogue_)
+        if (name == QLatin1String(e.name))
+            return true;
+    return false;
+}
+
+QStringList Windows::names() const {
+    QStringList out;
+    for (const WindowEntry& e : catalogue_)
+        out << QString::fromLatin1(e.name);
+    return out;
+}
+
+Form* Windows::find(const QString& name) const {
+    auto it = instances_.find(name);
+    return it == instances_.end() ? nullptr : it->second.get();
+}
+
+Form& Windows::get(const QString& name) {
+    if (Form* f = find(name))
+        return *f;
+    for (const WindowEntry& e : catalogue_) {
+        if (name != QLatin1String(e.name))
+            continue;
+        Form* form = e.create();
+        instances_[name].reset(form);
+        connect(form, &Form::loadedChanged, this, [this, name](bool loaded) {
+            if (loaded) {
+                emit windowLoaded(name);
+            } else {
+                emit windowClosed(name);
+                scheduleEndCheck();
+            }
+        });
+        return *form;
+    }
+    throw RunError(RunError::Kind::TypeMismatch, QStringLiteral("There is no window named %1.").arg(name));
+}
+
+bool Windows::isLoaded(const QString& name) const {
+    const Form* f = find(name);
+    return f && f->isLoaded();
+}
+
+QStringList Windows::loadedWindows() const {
+    QStringList out;
+    for (const auto& [name, form] : instances_)
+        if (form && form->isLoaded())
+            out << name;
+    return out;
+}
+
+QMdiArea* Windows::mdiArea() {
+    Form& main = get(mainWindow_);
+    if (!main.isLoaded())
+        show(mainWindow_);
+    return static_cast<MdiFrame&>(main).mdiArea();
+}
+
+Form& Windows::show(const QString& name) {
+    Form& form = get(name);
+    if (form.isLoaded()) {
+        form.activate();
+        return form;
+    }
+    QMdiArea* area = form.spec().kind == WindowKind::Child ? mdiArea() : nullptr;
+    form.load(area);
+    if (form.isLoaded() && area)
+        form.activate();
+    return form;
+}
+
+void Windows::release(const QString& name) {
+    auto node = instances_.extract(name);
+    if (node.empty())
+        return;
+    Form* form = node.mapped().release();
+    form->disconnect(this);
+    form->close();
+    // The release may come from inside one of the form's own handlers.
+    form->deleteLater();
+    scheduleEndCheck();
+}
+
+void Windows::scheduleEndCheck() {
+    if (endCheckPending_)
+        return;
+    endCheckPending_ = true;
+    QTimer::singleShot(0, this, [this] { checkEnd(); });
+}
+
+void Windows::checkEnd() {
+    endCheckPending_ = false;
+    if (loadedWindows().isEmpty() && onAllClosed_)
+        onAllClosed_();
+}
+
+} // namespace qg

@@ -1,0 +1,58 @@
+#include "testplatform.h"
+
+#include "app/application.h"
+#include "app/catalogue.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+namespace qg::test {
+
+void TestPlatform::messageBox(const QString& text, const QString& caption, Icon icon) {
+    messages.append({text, caption, icon});
+}
+
+float TestPlatform::draw() {
+    ++drawsTaken;
+    if (draws.empty()) {
+        if (realDrawsWhenEmpty)
+            return real_.draw();
+        QTest::qFail("a draw was made that the test did not script", __FILE__, __LINE__);
+        return 0.0f;
+    }
+    const float value = draws.front();
+    draws.pop_front();
+    return value;
+}
+
+bool TestPlatform::measureText(const QFont& font, const QString& text, QRect& rect) {
+    if (failMeasuring)
+        return false;
+    return real_.measureText(font, text, rect);
+}
+
+void TestPlatform::drawText(QPainter& painter, const QRect& rect, const QString& text) {
+    real_.drawText(painter, rect, text);
+}
+
+Program::Program() {
+    setUpApplication();
+    previous_ = setPlatform(&platform);
+    windows_ = std::make_unique<Windows>(fullCatalogue(), MainWindowName);
+    windows_->setOnAllClosed([this] { ++endCount; });
+}
+
+Program::~Program() {
+    windows_.reset();
+    settle();
+    setPlatform(previous_);
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace qg::test

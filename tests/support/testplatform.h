@@ -1,0 +1,64 @@
+#pragma once
+// A platform for tests: scripted draws, captured message boxes and beeps, a settable clock.
+// Installing it also builds the full window registry, as the program does at start.
+
+#include "core/platform.h"
+#include "core/windows.h"
+
+#include <QList>
+#include <QStringList>
+#include <deque>
+#include <memory>
+
+namespace qg::test {
+
+struct Message {
+    QString text;
+    QString caption;
+    Platform::Icon icon;
+};
+
+class TestPlatform : public Platform {
+public:
+    void messageBox(const QString& text, const QString& caption, Icon icon) override;
+    void beep() override { ++beeps; }
+    std::uint32_t tickCount() override { return ticks; }
+    float draw() override; // next scripted draw; fails the test when none is left
+    bool measureText(const QFont& font, const QString& text, QRect& rect) override;
+    void drawText(QPainter& painter, const QRect& rect, const QString& text) override;
+
+    // Appends draws to the script.
+    void script(std::initializer_list<float> values) { draws.insert(draws.end(), values); }
+
+    QList<Message> messages;
+    int beeps = 0;
+    std::uint32_t ticks = 0;
+    std::deque<float> draws;
+    int drawsTaken = 0;
+    bool failMeasuring = false;
+    // Whether draw() falls back to the real generator once the script is empty.
+    bool realDrawsWhenEmpty = false;
+
+private:
+    QtPlatform real_;
+};
+
+// A fresh program for each test: the test platform installed and a new window registry
+// with every window of the program. The end-of-program hook only counts.
+class Program {
+public:
+    Program();
+    ~Program();
+    TestPlatform platform;
+    int endCount = 0; // how often the program would have ended
+    Windows& windows() { return *windows_; }
+
+private:
+    Platform* previous_;
+    std::unique_ptr<Windows> windows_;
+};
+
+// Lets queued events run (deferred deletes included) without waiting.
+void settle();
+
+} // namespace qg::test
