@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -105,6 +106,23 @@ QWidget* createTextBox(const ControlSpec& c) {
     return edit;
 }
 
+// Enter in a combo's text field would pick the entry that matches the typed text (ignoring case);
+// typing must never pick an entry, so the key stops here.
+class SwallowEnter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QWidget* createCombo(const ControlSpec& c) {
     auto* combo = new QComboBox;
     combo->setEditable(c.kind == ControlKind::ComboBox);
@@ -114,6 +132,11 @@ QWidget* createCombo(const ControlSpec& c) {
     if (combo->isEditable()) {
         combo->setCompleter(nullptr);
         combo->setEditText(QString::fromUtf8(c.text));
+        // Leaving the field on a text that matches an entry would pick it too.
+        QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
+        auto* swallow = new SwallowEnter(combo);
+        combo->installEventFilter(swallow);
+        combo->lineEdit()->installEventFilter(swallow);
     }
     return combo;
 }
@@ -144,8 +167,14 @@ QWidget* createControl(const ControlSpec& c) {
         return new QCheckBox(QString::fromUtf8(c.text));
     case ControlKind::Button:
         return new QPushButton(QString::fromUtf8(c.text));
-    case ControlKind::PictureBox:
-        return new PictureBox;
+    case ControlKind::PictureBox: {
+        auto* box = new PictureBox;
+        if (QColor back = colourFor(c.backColour); back.isValid())
+            box->setBackColour(back);
+        if (QColor fore = colourFor(c.foreColour); fore.isValid())
+            box->setForeColour(fore);
+        return box;
+    }
     case ControlKind::Image:
         return createImage(c);
     }

@@ -1,5 +1,6 @@
 #include "core/combos.h"
 
+#include <QLineEdit>
 #include <algorithm>
 
 namespace qg {
@@ -56,6 +57,8 @@ void clearCombo(QComboBox* combo) {
 
 void selectEntry(QComboBox* combo, int index) {
     combo->setCurrentIndex(index);
+    if (QLineEdit* edit = combo->lineEdit())
+        edit->setCursorPosition(0); // show the start of a long name
     emit combo->activated(index);
 }
 

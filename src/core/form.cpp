@@ -177,6 +177,8 @@ void Form::place() {
     QWidget* w = window_;
     if (spec_.kind != WindowKind::Main)
         w->resize(w->sizeHint());
+    if (spec_.border != Border::Sizable)
+        w->setFixedSize(w->sizeHint());
     if (spec_.kind != WindowKind::Child) {
         QScreen* screen = QGuiApplication::primaryScreen();
         if (screen) {

@@ -11,7 +11,10 @@
 
 namespace qg {
 
-MdiFrame::MdiFrame(const WindowSpec& spec) : Form(spec) {}
+MdiFrame::MdiFrame(const WindowSpec& spec) : Form(spec) {
+    connect(&windows(), &Windows::windowLoaded, this, &MdiFrame::updateMenuBar);
+    connect(&windows(), &Windows::windowClosed, this, &MdiFrame::updateMenuBar);
+}
 
 QMdiArea* MdiFrame::mdiArea() const {
     return qobject_cast<QMdiArea*>(surface());
@@ -20,10 +23,6 @@ QMdiArea* MdiFrame::mdiArea() const {
 void MdiFrame::connectHandlers() {
     shown_.clear();
     connect(mdiArea(), &QMdiArea::subWindowActivated, this, [this] { updateMenuBar(); });
-    connect(
-        &windows(), &Windows::windowLoaded, this, [this] { updateMenuBar(); }, Qt::UniqueConnection);
-    connect(
-        &windows(), &Windows::windowClosed, this, [this] { updateMenuBar(); }, Qt::UniqueConnection);
     updateMenuBar();
 }
 

@@ -63,6 +63,7 @@ Form& Windows::get(const QString& name) {
         instances_[name].reset(form);
         connect(form, &Form::loadedChanged, this, [this, name](bool loaded) {
             if (loaded) {
+                ended_ = false;
                 emit windowLoaded(name);
             } else {
                 emit windowClosed(name);
@@ -128,7 +129,10 @@ void Windows::scheduleEndCheck() {
 
 void Windows::checkEnd() {
     endCheckPending_ = false;
-    if (loadedWindows().isEmpty() && onAllClosed_)
+    if (ended_ || !loadedWindows().isEmpty())
+        return;
+    ended_ = true;
+    if (onAllClosed_)
         onAllClosed_();
 }
 

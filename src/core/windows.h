@@ -67,6 +67,7 @@ private:
     std::map<QString, std::unique_ptr<Form>> instances_;
     std::function<void()> onAllClosed_;
     bool endCheckPending_ = false;
+    bool ended_ = false;
 };
 
 inline Windows& windows() {

@@ -1,0 +1,211 @@
+#include "app/aboutform.h"
+
+#include "core/builder.h"
+#include "core/controls.h"
+#include "core/platform.h"
+#include "core/windows.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+namespace qg {
+
+namespace {
+
+// clang-format off
+constexpr ControlSpec aboutControls[] = {
+    // name       kind                     caption      Left  Top  Width Height Tab
+    {"picScroll", ControlKind::PictureBox, "",           360,  720, 5175, 2535, 0, nullptr, {},
+     Style::None, Red, Black},
+    {"Label1",    ControlKind::Label,      "Marrowick",  120,    0, 5325,  435, 1, nullptr,
+     {"MS Sans Serif", 18, true, true}, Style::AutoSize | Style::Transparent, Red},
+    {"lblExit",   ControlKind::Label,      "EXIT",      5160, 3720,  510,  240, 2, nullptr,
+     {"MS Sans Serif", 9.75, true}, Style::AutoSize | Style::Transparent, Yellow},
+};
+
+const WindowSpec aboutSpec{"frmAbout", "ABOUT ZEPT", WindowKind::TopLevel, Border::FixedSingle,
+                           OpenState::Normal, StartPosition::CenterOwner, 5985, 4185, aboutControls, {}, Black};
+// clang-format on
+
+// More than this many milliseconds between frames.
+constexpr std::uint32_t FrameInterval = 40;
+
+void setForeColour(QWidget* w, long colour) {
+    if (!w)
+        return;
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colourFor(colour));
+    w->setPalette(pal);
+}
+
+} // namespace
+
+const QString& AboutForm::credits() {
+    static const QString strCredits = QStringLiteral("Zept Scroller Module\r\n"
+                                                     "Now running and installed with quelGen 1.0\r\n"
+                                                     "\r\n"
+                                                     "Zept Text Engine\r\n"
+                                                     "Version 1.0.0, build 17\r\n"
+                                                     "\r\n"
+                                                     "Zept rolls the credits of a program\r\n"
+                                                     "upwards through a small black box,\r\n"
+                                                     "one pixel at a time, line after line,\r\n"
+                                                     "so that every name can be read while\r\n"
+                                                     "the rest of the program stays awake\r\n"
+                                                     "and answers the mouse and the keys\r\n"
+                                                     "just as it did before the box opened.\r\n"
+                                                     "Later Zept may roll other texts too:\r\n"
+                                                     "the opening words of a long campaign,\r\n"
+                                                     "the notices on a tavern board,\r\n"
+                                                     "the verses of a travelling bard.\r\n"
+                                                     "\r\n"
+                                                     "\r\n"
+                                                     "Written and designed by\r\n"
+                                                     "Marrowick\r\n"
+                                                     "Letters and praise: marrowick@quellmar.net\r\n"
+                                                     "More of my work can be found at\r\n"
+                                                     "http://www.quellmar.net/\r\n"
+                                                     "http://www.quellmar.net/marrowick/\r\n"
+                                                     "\r\n");
+    return strCredits;
+}
+
+AboutForm::AboutForm() : Form(aboutSpec) {
+    passTimer_.setSingleShot(true);
+    passTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&passTimer_, &QTimer::timeout, this, [this] { guard([this] { scrollPass(); }); });
+    // Activation events do not say where the focus came from; the focus changes do.
+    previousFocus_ = QGuiApplication::focusWindow();
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) { previousFocus_ = w; });
+}
+
+void AboutForm::connectHandlers() {
+    // The window surface, the box and the heading each take their own mouse moves, so only a move
+    // over the bare surface turns EXIT back to yellow.
+    surface()->setMouseTracking(true);
+    for (const char* name : {"picScroll", "Label1", "lblExit"})
+        if (QWidget* w = control(name))
+            w->setMouseTracking(true);
+    on<Label>("lblExit", &Label::mouseMoved, [this] { lblExit_MouseMove(); });
+    on<Label>("lblExit", &Label::clicked, [this] { lblExit_Click(); });
+}
+
+void AboutForm::Form_Load() {
+    auto* pic = control<PictureBox>("picScroll");
+    pic->setBackColour(colourFor(Black)); // the builder colours the palette, not the drawing surface
+    pic->setForeColour(colourFor(Yellow));
+    QFont font = pic->font();
+    font.setPointSizeF(14);
+    pic->setFont(font);
+}
+
+void AboutForm::Form_Activate() {
+    // Coming back from another application is no activation within the program.
+    const bool fromProgram = !everActivated_ || previousFocus_;
+    everActivated_ = true;
+    if (fromProgram && !blnStopScroll)
+        ScrollCredits();
+}
+
+void AboutForm::Form_Unload() {
+    requestStop();
+}
+
+void AboutForm::Form_MouseMove() {
+    setForeColour(control("lblExit"), Yellow);
+}
+
+void AboutForm::lblExit_MouseMove() {
+    setForeColour(control("lblExit"), Red);
+}
+
+void AboutForm::lblExit_Click() {
+    platform().beep();
+    requestStop();
+}
+
+// Starts a run from the bottom of the box; a run already going simply starts over.
+void AboutForm::ScrollCredits() {
+    window()->repaint();
+    auto* pic = control<PictureBox>("picScroll");
+    QRect measured(0, 0, 0, 0);
+    if (!platform().measureText(pic->font(), credits(), measured)) {
+        platform().messageBox(QStringLiteral("Error scrolling text"), AppTitle, Platform::Icon::Warning);
+        requestStop();
+        return;
+    }
+    const QSize inner = pic->canvas().size();
+    lngTextHeight = measured.height();
+    rctText = {0, inner.height(), inner.width(), inner.height() + lngTextHeight};
+    lngLastFrame = 0;
+    framed_ = false;
+    running_ = true;
+    scrollPass();
+}
+
+bool AboutForm::scrollPass() {
+    if (blnStopScroll) {
+        endRun();
+        return false;
+    }
+    if (!running_ || !isLoaded())
+        return false;
+    bool drawn = false;
+    // Unsigned difference: a wrap of the tick counter still gives the time elapsed.
+    if (!framed_ || std::uint32_t(platform().tickCount() - lngLastFrame) > FrameInterval) {
+        drawFrame();
+        lngLastFrame = platform().tickCount();
+        framed_ = true;
+        drawn = true;
+    }
+    armNextPass();
+    return drawn;
+}
+
+void AboutForm::drawFrame() {
+    auto* pic = control<PictureBox>("picScroll");
+    pic->clear();
+    {
+        QPainter painter(&pic->canvas());
+        painter.setFont(pic->font());
+        painter.setPen(pic->foreColour());
+        const QRect target(rctText.Left, rctText.Top, rctText.Right - rctText.Left,
+                           rctText.Bottom - rctText.Top);
+        platform().drawText(painter, target, credits());
+    }
+    --rctText.Top;
+    --rctText.Bottom;
+    if (rctText.Top < -lngTextHeight) {
+        const int innerHeight = pic->canvas().height();
+        rctText.Top = innerHeight;
+        rctText.Bottom = innerHeight + lngTextHeight;
+    }
+    pic->refresh();
+}
+
+// Sleeps until the frame rule can next be met, rather than polling.
+void AboutForm::armNextPass() {
+    const std::uint32_t elapsed = platform().tickCount() - lngLastFrame;
+    passTimer_.start(elapsed > FrameInterval ? 0 : int(FrameInterval + 1 - elapsed));
+}
+
+// The run ends at its next pass, outside the handler that asked.
+void AboutForm::requestStop() {
+    blnStopScroll = true;
+    passTimer_.start(0);
+}
+
+void AboutForm::endRun() {
+    passTimer_.stop();
+    running_ = false;
+    if (ended_)
+        return;
+    ended_ = true;
+    close();
+    // Each opening starts afresh with a new instance.
+    Windows& registry = windows();
+    if (registry.find(name()) == this)
+        registry.release(name());
+}
+
+} // namespace qg

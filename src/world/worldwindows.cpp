@@ -1,0 +1,13 @@
+// The reference windows on the world of Quellmar.
+#include "app/catalogue.h"
+#include "core/form.h"
+#include "world/maps.h"
+#include "world/religionform.h"
+
+std::vector<qg::WindowEntry> qg::worldWindows() {
+    return {
+        {"frmReligion", []() -> Form* { return new ReligionForm; }},
+        {"frmMaps", []() -> Form* { return new Form(mapsSpec); }},
+        {"frmColorMap", []() -> Form* { return new Form(colorMapSpec); }},
+    };
+}

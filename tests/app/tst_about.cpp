@@ -1,0 +1,353 @@
+// The about box: the credits' shape, the frame sequence, EXIT, activation and the fresh instance.
+#include "app/aboutform.h"
+#include "core/controls.h"
+#include "support/testplatform.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+using namespace qg;
+
+namespace {
+
+constexpr QSize InnerBox(5175 / 15, 2535 / 15);
+
+QStringList creditLines() {
+    QStringList lines = AboutForm::credits().split(QStringLiteral("\r\n"));
+    lines.removeLast(); // after the final line ending
+    return lines;
+}
+
+AboutForm& openAbout(test::Program& p, std::uint32_t ticks = 1000) {
+    p.platform.ticks = ticks;
+    auto& about = p.windows().show<AboutForm>("frmAbout");
+    test::settle(); // the activation arrives from the window system
+    return about;
+}
+
+// Advances the clock by one frame interval and runs a pass.
+bool nextFrame(test::Program& p, AboutForm& about) {
+    p.platform.ticks += 41;
+    return about.scrollPass();
+}
+
+QColor textColour(QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
+
+bool anyPixelNot(const QImage& image, QColor colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != colour)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+private slots:
+    void creditsHaveTheirShape();
+    void creditsMeasureTwentySixLines();
+    void windowLooksAsDesigned();
+    void firstFrameComesAtOnceBelowTheBox_data();
+    void firstFrameComesAtOnceBelowTheBox();
+    void framesNeedMoreThanFortyMilliseconds_data();
+    void framesNeedMoreThanFortyMilliseconds();
+    void textMovesOnePixelPerFrameAndRestarts();
+    void exitColourFollowsThePointer_data();
+    void exitColourFollowsThePointer();
+    void exitBeepsOnceAndCloses();
+    void closingOtherwiseStopsWithoutBeep();
+    void measuringFailureWarnsAndCloses();
+    void activationFromTheProgramRestarts();
+    void activationFromAnotherProgramDoesNot();
+    void closingTheMainWindowLeavesItScrolling();
+};
+
+void TestAbout::creditsHaveTheirShape() {
+    const QString& credits = AboutForm::credits();
+    QCOMPARE(credits.size(), 699);
+    QVERIFY(credits.endsWith(QStringLiteral("\r\n")));
+    // Every CR starts a line ending and every LF ends one.
+    QCOMPARE(credits.count(u'\r'), 26);
+    QCOMPARE(credits.count(u'\n'), 26);
+    QCOMPARE(credits.count(QStringLiteral("\r\n")), 26);
+
+    const QStringList lines = creditLines();
+    QCOMPARE(lines.size(), 26);
+    qsizetype longest = 0;
+    QList<int> blank;
+    for (int i = 0; i < lines.size(); ++i) {
+        longest = std::max(longest, lines[i].size());
+        if (lines[i].isEmpty())
+            blank << i + 1;
+    }
+    QCOMPARE(longest, qsizetype(42));
+    QCOMPARE(blank, (QList<int>{3, 6, 18, 19, 26}));
+}
+
+void TestAbout::creditsMeasureTwentySixLines() {
+    test::Program p;
+    AboutForm& about = openAbout(p);
+    const QFont font = about.control<PictureBox>("picScroll")->font();
+    QRect all(0, 0, 0, 0), one(0, 0, 0, 0), widest(0, 0, 0, 0);
+    QVERIFY(platform().measureText(font, AboutForm::credits(), all));
+    QVERIFY(platform().measureText(font, QStringLiteral("X\r\n"), one));
+    QString longest;
+    for (const QString& line : creditLines())
+        if (line.size() > longest.size())
+            longest = line;
+    QVERIFY(platform().measureText(font, longest, widest));
+    QVERIFY(one.height() > 0);
+    QCOMPARE(all.height(), 26 * one.height());
+    QVERIFY(all.width() >= widest.width());
+    QCOMPARE(about.textHeight(), all.height());
+}
+
+void TestAbout::windowLooksAsDesigned() {
+    test::Program p;
+    AboutForm& about = openAbout(p);
+    QWidget* window = about.window();
+    QVERIFY(window->isWindow());
+    QVERIFY(!about.subWindow());
+    QCOMPARE(window->windowTitle(), QStringLiteral("ABOUT ZEPT"));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(about.surface()->size(), QSize(5985 / 15, 4185 / 15));
+    QCOMPARE(about.surface()->minimumSize(), about.surface()->maximumSize());
+    QCOMPARE(about.surface()->palette().color(QPalette::Window), QColor(Qt::black));
+
+    auto* heading = about.control<Label>("Label1");
+    QCOMPARE(heading->text(), QStringLiteral("Marrowick"));
+    QCOMPARE(textColour(heading), QColor(Qt::red));
+    QCOMPARE(heading->font().pointSizeF(), 18.0);
+    QVERIFY(heading->font().bold() && heading->font().italic());
+    QVERIFY(!heading->autoFillBackground());
+
+    auto* exit = about.control<Label>("lblExit");
+    QCOMPARE(exit->text(), QStringLiteral("EXIT"));
+    QCOMPARE(textColour(exit), QColor(Qt::yellow));
+    QCOMPARE(exit->font().pointSizeF(), 9.75);
+    QVERIFY(exit->font().bold() && !exit->font().italic());
+
+    // The load step turns the box's text yellow and 14 pt, in the design face and weight.
+    auto* box = about.control<PictureBox>("picScroll");
+    QCOMPARE(box->foreColour(), QColor(Qt::yellow));
+    QCOMPARE(box->backColour(), QColor(Qt::black));
+    QCOMPARE(box->font().pointSizeF(), 14.0);
+    QCOMPARE(box->font().family(), about.surface()->font().family());
+    QVERIFY(!box->font().bold());
+    QCOMPARE(box->canvas().size(), InnerBox);
+}
+
+void TestAbout::firstFrameComesAtOnceBelowTheBox_data() {
+    QTest::addColumn<std::uint32_t>("ticks");
+    QTest::newRow("clock at zero") << std::uint32_t(0);
+    QTest::newRow("clock running") << std::uint32_t(123456);
+    QTest::newRow("clock about to wrap") << std::uint32_t(0xFFFFFFFFu);
+}
+
+void TestAbout::firstFrameComesAtOnceBelowTheBox() {
+    QFETCH(std::uint32_t, ticks);
+    test::Program p;
+    AboutForm& about = openAbout(p, ticks);
+    QVERIFY(about.isScrolling());
+    // Drawn at the inner height, then moved up one pixel.
+    const int h = about.textHeight();
+    QVERIFY(h > 0);
+    QCOMPARE(about.textRect().Left, 0);
+    QCOMPARE(about.textRect().Right, InnerBox.width());
+    QCOMPARE(about.textRect().Top, InnerBox.height() - 1);
+    QCOMPARE(about.textRect().Bottom, InnerBox.height() - 1 + h);
+    QVERIFY(!anyPixelNot(about.control<PictureBox>("picScroll")->canvas(), Qt::black));
+    // Nothing more until the next frame is due.
+    QVERIFY(!about.scrollPass());
+    QCOMPARE(about.nextPassDelay(), 41);
+}
+
+void TestAbout::framesNeedMoreThanFortyMilliseconds_data() {
+    QTest::addColumn<std::uint32_t>("last");
+    QTest::addColumn<std::uint32_t>("now");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("same tick") << 1000u << 1000u << false;
+    QTest::newRow("40 ms") << 1000u << 1040u << false;
+    QTest::newRow("41 ms") << 1000u << 1041u << true;
+    QTest::newRow("much later") << 1000u << 900000u << true;
+    QTest::newRow("40 ms across the wrap") << 0xFFFFFFF0u << 0x18u << false;
+    QTest::newRow("41 ms across the wrap") << 0xFFFFFFF0u << 0x19u << true;
+    QTest::newRow("41 ms up to zero") << 0xFFFFFFD7u << 0u << true;
+}
+
+void TestAbout::framesNeedMoreThanFortyMilliseconds() {
+    QFETCH(std::uint32_t, last);
+    QFETCH(std::uint32_t, now);
+    QFETCH(bool, drawn);
+    test::Program p;
+    AboutForm& about = openAbout(p, last);
+    const int top = about.textRect().Top;
+    p.platform.ticks = now;
+    QCOMPARE(about.scrollPass(), drawn);
+    QCOMPARE(about.textRect().Top, drawn ? top - 1 : top);
+    // The next pass is armed for the moment the rule can be met, not sooner.
+    QCOMPARE(about.nextPassDelay(), drawn ? 41 : 41 - int(now - last));
+}
+
+void TestAbout::textMovesOnePixelPerFrameAndRestarts() {
+    test::Program p;
+    AboutForm& about = openAbout(p);
+    const int h = about.textHeight();
+    const int inner = InnerBox.height();
+    int frames = 1; // the first one came at once
+    int lowest = about.textRect().Top;
+    bool seenText = false;
+    while (true) {
+        const int top = about.textRect().Top;
+        QVERIFY(nextFrame(p, about));
+        ++frames;
+        if (frames == 30)
+            seenText = anyPixelNot(about.control<PictureBox>("picScroll")->canvas(), Qt::black);
+        if (about.textRect().Top == inner)
+            break;
+        QCOMPARE(about.textRect().Top, top - 1);
+        QCOMPARE(about.textRect().Bottom - about.textRect().Top, h);
+        lowest = std::min(lowest, about.textRect().Top);
+        QVERIFY(frames <= inner + h + 1);
+    }
+    // A full pass takes inner height + text height + 1 frames, down to Top = -h.
+    QCOMPARE(frames, inner + h + 1);
+    QCOMPARE(lowest, -h);
+    QCOMPARE(about.textRect().Bottom, inner + h);
+    QVERIFY2(seenText, "the first lines are on view after 30 frames");
+}
+
+void TestAbout::exitColourFollowsThePointer_data() {
+    QTest::addColumn<QStringList>("path"); // controls the pointer moves over; "" is the bare window
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("onto EXIT") << QStringList{"lblExit"} << QColor(Qt::red);
+    QTest::newRow("EXIT then window") << QStringList{"lblExit", ""} << QColor(Qt::yellow);
+    QTest::newRow("EXIT then scroll box") << QStringList{"lblExit", "picScroll"} << QColor(Qt::red);
+    QTest::newRow("EXIT then heading") << QStringList{"lblExit", "Label1"} << QColor(Qt::red);
+    QTest::newRow("back onto EXIT") << QStringList{"lblExit", "", "lblExit"} << QColor(Qt::red);
+}
+
+void TestAbout::exitColourFollowsThePointer() {
+    QFETCH(QStringList, path);
+    QFETCH(QColor, colour);
+    test::Program p;
+    AboutForm& about = openAbout(p);
+    for (const QString& name : path) {
+        if (name.isEmpty())
+            QTest::mouseMove(about.surface(), QPoint(4, about.surface()->height() - 4));
+        else
+            QTest::mouseMove(about.control(qPrintable(name)), QPoint(2, 2));
+        test::settle();
+    }
+    QCOMPARE(textColour(about.control("lblExit")), colour);
+    QCOMPARE(p.platform.beeps, 0);
+}
+
+void TestAbout::exitBeepsOnceAndCloses() {
+    test::Program p;
+    QPointer<AboutForm> about = &openAbout(p);
+    for (int i = 0; i < 5; ++i)
+        nextFrame(p, *about);
+    QTest::mouseClick(about->control("lblExit"), Qt::LeftButton);
+    QCOMPARE(p.platform.beeps, 1);
+    test::settle();
+    QVERIFY(!about); // released
+    QVERIFY(!p.windows().find("frmAbout"));
+    QCOMPARE(p.platform.beeps, 1);
+    QVERIFY(p.platform.messages.isEmpty());
+
+    // The next opening is a new instance, with the text from the bottom again.
+    AboutForm& again = openAbout(p);
+    QVERIFY(!again.stopRequested());
+    QVERIFY(again.isScrolling());
+    QCOMPARE(again.textRect().Top, InnerBox.height() - 1);
+}
+
+void TestAbout::closingOtherwiseStopsWithoutBeep() {
+    test::Program p;
+    QPointer<AboutForm> about = &openAbout(p);
+    nextFrame(p, *about);
+    about->window()->close();
+    QVERIFY(about->stopRequested());
+    test::settle();
+    QVERIFY(!about);
+    QVERIFY(!p.windows().find("frmAbout"));
+    QCOMPARE(p.platform.beeps, 0);
+    QVERIFY(p.endCount > 0); // it was the only window
+}
+
+void TestAbout::measuringFailureWarnsAndCloses() {
+    test::Program p;
+    p.platform.failMeasuring = true;
+    QPointer<AboutForm> about = &p.windows().show<AboutForm>("frmAbout");
+    test::settle();
+    QCOMPARE(p.platform.messages.size(), 1);
+    QCOMPARE(p.platform.messages[0].text, QStringLiteral("Error scrolling text"));
+    QCOMPARE(p.platform.messages[0].caption, QStringLiteral("quelGen"));
+    QCOMPARE(p.platform.messages[0].icon, Platform::Icon::Warning);
+    QVERIFY(!about);
+    QVERIFY(!p.windows().isLoaded("frmAbout"));
+    QCOMPARE(p.platform.beeps, 0);
+}
+
+void TestAbout::activationFromTheProgramRestarts() {
+    test::Program p;
+    QWidget* main = p.windows().show("mdiQuellmarMain").window();
+    AboutForm& about = openAbout(p);
+    QVERIFY(about.window()->isActiveWindow());
+    for (int i = 0; i < 10; ++i)
+        nextFrame(p, about);
+    QCOMPARE(about.textRect().Top, InnerBox.height() - 11);
+
+    main->activateWindow();
+    test::settle();
+    QVERIFY(main->isActiveWindow());
+    QCOMPARE(about.textRect().Top, InnerBox.height() - 11); // still rolling while in the background
+    QVERIFY(nextFrame(p, about));
+
+    about.window()->activateWindow();
+    test::settle();
+    QVERIFY(about.window()->isActiveWindow());
+    QVERIFY(about.isScrolling());
+    QCOMPARE(about.textRect().Top, InnerBox.height() - 1);
+}
+
+void TestAbout::activationFromAnotherProgramDoesNot() {
+    test::Program p;
+    QWidget* main = p.windows().show("mdiQuellmarMain").window();
+    AboutForm& about = openAbout(p);
+    for (int i = 0; i < 10; ++i)
+        nextFrame(p, about);
+    main->activateWindow();
+    test::settle();
+    // What Qt reports when another program takes the focus.
+    emit qGuiApp->focusWindowChanged(nullptr);
+
+    about.window()->activateWindow();
+    test::settle();
+    QVERIFY(about.window()->isActiveWindow());
+    QCOMPARE(about.textRect().Top, InnerBox.height() - 11);
+    QVERIFY(nextFrame(p, about));
+    QCOMPARE(about.textRect().Top, InnerBox.height() - 12);
+}
+
+void TestAbout::closingTheMainWindowLeavesItScrolling() {
+    test::Program p;
+    Form& main = p.windows().show("mdiQuellmarMain");
+    AboutForm& about = openAbout(p);
+    main.close();
+    test::settle();
+    QVERIFY(!main.isLoaded());
+    QVERIFY(about.isLoaded());
+    QVERIFY(about.isScrolling());
+    QVERIFY(nextFrame(p, about));
+    QCOMPARE(p.endCount, 0);
+}
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"

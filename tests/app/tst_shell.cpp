@@ -1,0 +1,284 @@
+// The program's shell: splash, main window, its menu and the placeholder windows.
+
+#include "app/catalogue.h"
+#include "core/form.h"
+#include "testplatform.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace qg;
+using qg::test::Program;
+using qg::test::settle;
+
+namespace {
+
+QWidget* splashWindow(Program& p) {
+    return p.windows().get("frmSplash").window();
+}
+
+QList<QAction*> allEntries(const QList<QAction*>& bar) {
+    QList<QAction*> out;
+    for (QAction* a : bar) {
+        out << a;
+        if (a->menu())
+            out << allEntries(a->menu()->actions());
+    }
+    return out;
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startShowsOnlyTheSplashWithItsLoadTexts() {
+        Program p;
+        Form& splash = p.windows().show("frmSplash");
+        QCOMPARE(p.windows().loadedWindows(), QStringList({"frmSplash"}));
+        QVERIFY(!p.windows().find(MainWindowName));
+        QCOMPARE(splash.text("lblVersion"), QString("Version 1.0.0"));
+        QCOMPARE(splash.text("lblProductName"), QString("quelGen"));
+        QCOMPARE(splash.text("lblLicenseTo"), QString("LicenseTo"));
+        QVERIFY(splash.text("lblQuelWebsite").startsWith("Quellmar Website: "));
+        QCOMPARE(splash.window()->windowTitle(), QString());
+        QCOMPARE(splash.surface()->size(), QSize(662, 298));
+        // Every label is inside the frame and nothing takes the focus.
+        for (QWidget* w : splash.surface()->findChildren<QWidget*>()) {
+            QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+            if (w->objectName().startsWith("lbl") || w->objectName() == "imgLogo")
+                QCOMPARE(w->parentWidget()->objectName(), QString("Frame1"));
+        }
+        QCOMPARE(splash.control<QLabel>("imgLogo")->pixmap().size(), QSize(360, 240));
+    }
+
+    void keysThatYieldACharacterDismiss_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("dismisses");
+        QTest::newRow("letter") << int(Qt::Key_A) << "a" << true;
+        QTest::newRow("digit") << int(Qt::Key_5) << "5" << true;
+        QTest::newRow("space") << int(Qt::Key_Space) << " " << true;
+        QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << true;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b" << true;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << true;
+        QTest::newRow("function key") << int(Qt::Key_F1) << "" << false;
+        QTest::newRow("arrow") << int(Qt::Key_Left) << "" << false;
+        QTest::newRow("shift alone") << int(Qt::Key_Shift) << "" << false;
+    }
+    void keysThatYieldACharacterDismiss() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, dismisses);
+        Program p;
+        p.windows().show("frmSplash");
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(splashWindow(p), &press);
+        settle();
+        QCOMPARE(p.windows().isLoaded("frmSplash"), !dismisses);
+        QCOMPARE(p.windows().isLoaded(MainWindowName), dismisses);
+        if (dismisses)
+            QVERIFY(p.windows().get(MainWindowName).window()->isMaximized());
+        QCOMPARE(p.endCount, 0);
+    }
+
+    void clicksOnPictureAndFrameDismissButNotOnLabelsOrMargin_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QPoint>("where");
+        QTest::addColumn<bool>("dismisses");
+        QTest::newRow("picture") << "imgLogo" << QPoint(100, 100) << true;
+        QTest::newRow("empty part of the frame") << "Frame1" << QPoint(600, 20) << true;
+        QTest::newRow("frame border") << "Frame1" << QPoint(1, 150) << true;
+        QTest::newRow("label") << "lblCompany" << QPoint(5, 5) << false;
+        QTest::newRow("label over the picture") << "lblLicenseTo" << QPoint(20, 5) << false;
+        QTest::newRow("heading") << "lblQuelGenName" << QPoint(5, 5) << false;
+        QTest::newRow("margin outside the frame") << "" << QPoint(3, 3) << false;
+    }
+    void clicksOnPictureAndFrameDismissButNotOnLabelsOrMargin() {
+        QFETCH(QString, target);
+        QFETCH(QPoint, where);
+        QFETCH(bool, dismisses);
+        Program p;
+        Form& splash = p.windows().show("frmSplash");
+        QWidget* w = target.isEmpty() ? splash.surface() : splash.control(target.toLatin1().constData());
+        QVERIFY(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, where);
+        settle();
+        QCOMPARE(p.windows().isLoaded(MainWindowName), dismisses);
+        QCOMPARE(p.windows().isLoaded("frmSplash"), !dismisses);
+    }
+
+    void twoQuickDismissalsShowTheMainWindowOnce() {
+        Program p;
+        Form& splash = p.windows().show("frmSplash");
+        QWidget* picture = splash.control("imgLogo");
+        QPointer<QWidget> window = splash.window();
+        QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(window); // closed, not yet deleted: a key may still arrive
+        QTest::keyClick(window, Qt::Key_A);
+        settle();
+        QCOMPARE(p.windows().loadedWindows(), QStringList({MainWindowName}));
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        QCOMPARE(
+            std::count_if(tops.begin(), tops.end(),
+                          [](QWidget* w) { return w->objectName() == MainWindowName && w->isVisible(); }),
+            1);
+    }
+
+    void closingTheSplashOtherwiseEndsTheProgram() {
+        Program p;
+        p.windows().show("frmSplash");
+        splashWindow(p)->close();
+        settle();
+        QCOMPARE(p.endCount, 1);
+        QVERIFY(!p.windows().find(MainWindowName));
+    }
+
+    void mainMenuHasItsEntriesByKind() {
+        Program p;
+        Form& main = p.windows().show(MainWindowName);
+        QCOMPARE(main.window()->windowTitle(), QString("Quellmar Character Generator"));
+        QVERIFY(main.window()->isMaximized());
+        const QList<QAction*> bar = main.menuBarActions();
+        QStringList barCaptions;
+        for (QAction* a : bar)
+            barCaptions << a->text();
+        QCOMPARE(barCaptions, QStringList({"&Creation", "&Game Master", "&World Information", "&About"}));
+        const QList<QAction*> entries = allEntries(bar);
+        int headers = 0, separators = 0, commands = 0;
+        QSet<QString> names;
+        for (QAction* a : entries) {
+            QVERIFY2(a->objectName().startsWith("mnu"), qPrintable(a->objectName()));
+            names.insert(a->objectName());
+            if (a->isSeparator())
+                ++separators;
+            else if (a->menu())
+                ++headers;
+            else
+                ++commands;
+            QVERIFY(a->shortcut().isEmpty());
+            QVERIFY(!a->isCheckable());
+            QVERIFY(a->isEnabled() && a->isVisible());
+        }
+        QCOMPARE(entries.size(), 43);
+        QCOMPARE(names.size(), 43);
+        QCOMPARE(headers, 11);
+        QCOMPARE(separators, 4);
+        QCOMPARE(commands, 28);
+        QCOMPARE(main.menuAction("mnuGMHouseRules")->text(), QString("&House Rules"));
+        QCOMPARE(main.menuAction("mnuHouseRules")->text(), QString("&House Rules"));
+        QCOMPARE(main.menuAction("mnuShowAllSkills")->text(), QString("S&how All Skills"));
+        QCOMPARE(main.menuAction("mnuRaces")->text(), QString("R&aces"));
+    }
+
+    void everyCommandShowsItsOwnWindowOnce_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        const struct {
+            const char *entry, *window, *caption;
+        } rows[] = {
+            {"mnuNewD20", "frmNewD20", "New D20 Character"},
+            {"mnuUpdateD20", "frmUpdateD20", "Update a D20 Character"},
+            {"mnuConvertToD20", "frmConvertToD20", "Convert To D20"},
+            {"mnuNewQuel", "frmNewQuel", "Quellmar Character Information"},
+            {"mnuUpdateQuel", "frmUpdateQuel", "Upadte A Quellmar Character"},
+            {"mnuConvertToQuel", "frmConvertToQuel", "Convert To Quellmar"},
+            {"mnuNewHouse", "frmNewHouse", "New House Rules Character"},
+            {"mnuUpdateHouse", "frmUpdateHouse", "Update a House Rule Character"},
+            {"mnuShowAllSkills", "frmShowAllSkills", "Show All Skills"},
+            {"mnuEditSkills", "frmEditSkills", "Edit Quellmar Skills"},
+            {"mnuShowAllSpells", "frmShowAllSpells", "Show All Spells"},
+            {"mnuEditSpells", "frmEditSpells", "Edit Spells"},
+            {"mnuSpellCreator", "frmSpellCreator", "Custom Spell Creator"},
+            {"mnuRandomSpell", "frmRandomSpell", "Randomly Created Spell"},
+            {"mnuShowAllMonster", "frmShowAllMonster", "Show All Monsters"},
+            {"mnuCreateMonster", "frmCreateMonster", "Create New Monster"},
+            {"mnuEditMonster", "frmEditMonster", "Edit Custom Monster"},
+            {"mnuGenerateEncounters", "frmGenerateEncounters", "Generate Monster Encounter"},
+            {"mnuShowItems", "frmShowItems", "Show Items"},
+            {"mnuEditItem", "frmEditItem", "Edit Item"},
+            {"mnuAddHouseRules", "frmAddHouseRules", "Add House Rules"},
+            {"mnuEditHouseRules", "frmEditHouseRules", "Edit House Rules"},
+            {"mnuReligion", "frmReligion", "Quellmar Religion"},
+            {"mnuRaces", "frmRaces", "Quellmar Races"},
+            {"mnuKingdoms", "frmKingdoms", "Kingdoms"},
+            {"mnuWildlife", "frmWildlife", "Quellmar Wildlife"},
+            {"mnuMaps", "frmMaps", "Quellmar Maps"},
+            {"mnuAbout", "frmAbout", "ABOUT ZEPT"},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.entry) << r.entry << r.window << r.caption;
+    }
+    void everyCommandShowsItsOwnWindowOnce() {
+        QFETCH(QString, entry);
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        Program p;
+        Form& main = p.windows().show(MainWindowName);
+        QAction* action = main.menuAction(entry.toLatin1().constData());
+        action->trigger();
+        action->trigger();
+        settle();
+        QStringList expected{MainWindowName, window};
+        expected.sort();
+        QStringList loaded = p.windows().loadedWindows();
+        loaded.sort();
+        QCOMPARE(loaded, expected);
+        Form& shown = p.windows().get(window);
+        QCOMPARE(shown.window()->windowTitle(), caption);
+        if (shown.spec().kind == WindowKind::Child) {
+            QCOMPARE(shown.subWindow()->mdiArea()->subWindowList().size(), 1);
+            QVERIFY(shown.window()->isMaximized());
+        } else {
+            QVERIFY(shown.window()->isWindow());
+        }
+        QVERIFY(p.platform.messages.isEmpty());
+    }
+
+    void placeholderReopensEmptyAndRestoresToItsDesignSize() {
+        Program p;
+        Form& rules = p.windows().show("frmAddHouseRules");
+        QVERIFY(rules.surface()->children().isEmpty());
+        QVERIFY(rules.menuBarActions().isEmpty());
+        rules.subWindow()->showNormal();
+        QCOMPARE(rules.surface()->size(), QSize(312, 206));
+        rules.close();
+        settle();
+        QVERIFY(!rules.isLoaded());
+        QCOMPARE(&p.windows().show("frmAddHouseRules"), &rules);
+        QVERIFY(rules.window()->isMaximized());
+    }
+
+    void programEndsOnlyWhenItsLastWindowCloses() {
+        Program p;
+        p.windows().show("frmKingdoms");
+        p.windows().show("frmWildlife");
+        p.windows().show("frmAbout");
+        p.windows().get(MainWindowName).close();
+        settle();
+        QVERIFY(!p.windows().isLoaded("frmKingdoms"));
+        QVERIFY(!p.windows().isLoaded("frmWildlife"));
+        QCOMPARE(p.endCount, 0);
+        if (Form* about = p.windows().find("frmAbout"))
+            about->close();
+        settle();
+        QCOMPARE(p.endCount, 1);
+    }
+
+    void catalogueHasEveryWindowOnce() {
+        Program p;
+        const QStringList names = p.windows().names();
+        QCOMPARE(names.size(), 34);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 34);
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"

@@ -1,0 +1,364 @@
+// The setting-rules sheet as it opens: its controls, their places and texts, the lists it loads.
+
+#include "setting/quelsheet.h"
+
+#include "core/controls.h"
+#include "core/windowspec.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace qg;
+using namespace qg::test;
+
+namespace {
+
+// The controls of the sheet: named widgets on its surface, leaving out the parts Qt builds inside them.
+QList<QWidget*> sheetControls(const Form& f) {
+    QList<QWidget*> controls;
+    for (QWidget* w : f.surface()->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+            continue;
+        if (qobject_cast<QComboBox*>(w->parentWidget()))
+            continue;
+        controls << w;
+    }
+    return controls;
+}
+
+// The next control after `from` that the Tab key reaches.
+QWidget* nextTabStop(const Form& f, QWidget* from) {
+    const QList<QWidget*> controls = sheetControls(f);
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
+        if (controls.contains(w) && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+class TestNewQuelSheet : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { program_ = std::make_unique<Program>(); }
+    void cleanup() { program_.reset(); }
+
+    void opensAsTheCharacterSheet();
+    void controlCountsByKind();
+    void designTexts_data();
+    void designTexts();
+    void headingsAreLargeBoldAndSizedToCaption();
+    void placesInContainers_data();
+    void placesInContainers();
+    void tabOrder_data();
+    void tabOrder();
+    void loadFillsRaceAndLanguageLists();
+    void reopeningGivesAFreshSheet();
+    void typingIntoAComboRunsNothing_data();
+    void typingIntoAComboRunsNothing();
+    void keyboardPickRunsTheHandler();
+
+private:
+    NewQuelForm& open() { return program_->windows().show<NewQuelForm>("frmNewQuel"); }
+    std::unique_ptr<Program> program_;
+};
+
+void TestNewQuelSheet::opensAsTheCharacterSheet() {
+    NewQuelForm& f = open();
+    QVERIFY(f.isLoaded());
+    QCOMPARE(f.window()->objectName(), QStringLiteral("frmNewQuel"));
+    QCOMPARE(f.window()->windowTitle(), QStringLiteral("Quellmar Character Information"));
+    QVERIFY(f.window()->isMaximized());
+    QVERIFY(f.menuBarActions().isEmpty());
+    QVERIFY(sheetControls(f).count() > 0);
+    // Showing it again while open keeps the same window.
+    QCOMPARE(&program_->windows().show("frmNewQuel"), static_cast<Form*>(&f));
+}
+
+void TestNewQuelSheet::controlCountsByKind() {
+    NewQuelForm& f = open();
+    int combos = 0, frames = 0, textBoxes = 0, labels = 0, other = 0;
+    QSet<QString> names;
+    for (QWidget* w : sheetControls(f)) {
+        names.insert(w->objectName());
+        if (qobject_cast<QComboBox*>(w))
+            ++combos;
+        else if (qobject_cast<Frame*>(w))
+            ++frames;
+        else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+            ++textBoxes;
+        else if (qobject_cast<Label*>(w))
+            ++labels;
+        else
+            ++other;
+    }
+    QCOMPARE(combos, 3);
+    QCOMPARE(frames, 4);
+    QCOMPARE(textBoxes, 84);
+    QCOMPARE(labels, 36);
+    QCOMPARE(other, 0);
+    QCOMPARE(names.size(), 127);
+}
+
+void TestNewQuelSheet::designTexts_data() {
+    QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("race box") << QStringList{"cmbRace"} << "Race";
+    QTest::newRow("archetype box") << QStringList{"cmbArchtype"} << "";
+    QTest::newRow("language box") << QStringList{"cmbLangSelection"} << "Combo1";
+    QTest::newRow("language names") << languageNameBoxes() << "";
+    QTest::newRow("language LVL and RTG")
+        << QStringList{"Text22", "Text26", "Text25", "Text23", "Text34", "Text33", "Text32", "Text31",
+                       "Text30", "Text29", "Text28", "Text27", "Text38", "Text37", "Text36", "Text35",
+                       "Text46", "Text45", "Text44", "Text43", "Text42", "Text41", "Text40", "Text39"}
+        << "Text22";
+    QTest::newRow("ability values") << QStringList{"Text47", "Text52", "Text53", "Text51", "Text50", "Text49",
+                                                   "Text48", "Text61", "Text60", "Text59", "Text58", "Text57",
+                                                   "Text56", "Text55", "Text54", "Text62"}
+                                    << "Text22";
+    QTest::newRow("ability names") << QStringList{"Text21", "Text18", "Text19", "Text20",
+                                                  "Text16", "Text17", "Text15"}
+                                   << "Text1";
+    QTest::newRow("last ability name") << QStringList{"Text14"} << "Text14";
+    QTest::newRow("attributes") << (AttributeBoxes +
+                                    QStringList{"txtHPDam", "txtSubdual", "txtSpellPen", "txtOtherMod"})
+                                << "";
+    QTest::newRow("identity") << QStringList{"txtName",   "txtGender",       "txtAge",
+                                             "txtHeight", "txtWeight",       "txtEyes",
+                                             "txtHair",   "txtPhysicalDesc", "txtPersonalityBackground"}
+                              << "";
+    QTest::newRow("languages frame") << QStringList{"frameLanguages"} << "Languages ---------  LVL -- RTG";
+    QTest::newRow("action band") << QStringList{"Label5"} << "20 +";
+    QTest::newRow("action result") << QStringList{"lblSuccess"} << "SUCCESS";
+    QTest::newRow("archetype label") << QStringList{"lblArchtype"} << "Archtype";
+}
+
+void TestNewQuelSheet::designTexts() {
+    QFETCH(QStringList, controls);
+    QFETCH(QString, text);
+    NewQuelForm& f = open();
+    for (const QString& name : controls) {
+        QWidget* w = f.control(name.toLatin1().constData());
+        QVERIFY2(w, qPrintable(name));
+        const QString actual = qobject_cast<Frame*>(w) ? static_cast<Frame*>(w)->title() : textOf(f, name);
+        QVERIFY2(actual == text, qPrintable(name + ": " + actual));
+    }
+}
+
+void TestNewQuelSheet::headingsAreLargeBoldAndSizedToCaption() {
+    NewQuelForm& f = open();
+    int headings = 0;
+    for (QWidget* w : sheetControls(f)) {
+        if (auto* label = qobject_cast<Label*>(w)) {
+            QCOMPARE(label->font().pointSizeF(), 12.0);
+            QVERIFY2(label->font().bold(), qPrintable(label->objectName()));
+            QCOMPARE(label->size(), label->sizeHint());
+            ++headings;
+        } else if (auto* frame = qobject_cast<Frame*>(w)) {
+            QCOMPARE(frame->font().pointSizeF(), 12.0);
+            QVERIFY(frame->font().bold());
+            ++headings;
+        } else {
+            // Boxes keep the toolkit's smaller regular font.
+            QVERIFY2(!w->font().bold(), qPrintable(w->objectName()));
+            QVERIFY(w->font().pointSizeF() < 12.0);
+        }
+    }
+    QCOMPARE(headings, 40);
+}
+
+void TestNewQuelSheet::placesInContainers_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("name") << "txtName"
+                          << "" << QRect(120, 360, 2895, 285);
+    QTest::newRow("race") << "cmbRace"
+                          << "" << QRect(3240, 360, 1455, 315);
+    QTest::newRow("archetype") << "cmbArchtype"
+                               << "" << QRect(4920, 360, 1575, 315);
+    QTest::newRow("language picker") << "cmbLangSelection"
+                                     << "" << QRect(3240, 1440, 1935, 315);
+    QTest::newRow("personality") << "txtPersonalityBackground"
+                                 << "" << QRect(120, 5160, 6255, 2895);
+    QTest::newRow("attributes frame") << "frmAttributes"
+                                      << "" << QRect(120, 8280, 11535, 1815);
+    QTest::newRow("action frame") << "frmActionTable"
+                                  << "" << QRect(11880, 8280, 3135, 1815);
+    QTest::newRow("languages frame") << "frameLanguages"
+                                     << "" << QRect(6600, 0, 3975, 4695);
+    QTest::newRow("abilities frame") << "frameSpecialAb"
+                                     << "" << QRect(6600, 4920, 3975, 3255);
+    QTest::newRow("constitution") << "txtCon"
+                                  << "frmAttributes" << QRect(4080, 1440, 735, 285);
+    QTest::newRow("other modifiers") << "txtOtherMod"
+                                     << "frmAttributes" << QRect(10080, 1440, 1335, 285);
+    QTest::newRow("first language") << "txtLang1"
+                                    << "frameLanguages" << QRect(120, 360, 2175, 285);
+    QTest::newRow("last language") << "txtLang12"
+                                   << "frameLanguages" << QRect(120, 4320, 2175, 285);
+    QTest::newRow("row 1 LVL") << "Text22"
+                               << "frameLanguages" << QRect(2520, 360, 615, 285);
+    QTest::newRow("row 12 RTG") << "Text39"
+                                << "frameLanguages" << QRect(3240, 4320, 615, 285);
+    QTest::newRow("first ability") << "Text21"
+                                   << "frameSpecialAb" << QRect(120, 360, 2175, 285);
+    QTest::newRow("last ability value") << "Text62"
+                                        << "frameSpecialAb" << QRect(3240, 2880, 615, 285);
+}
+
+void TestNewQuelSheet::placesInContainers() {
+    QFETCH(QString, control);
+    QFETCH(QString, container);
+    QFETCH(QRect, twips);
+    NewQuelForm& f = open();
+    QWidget* w = f.control(control.toLatin1().constData());
+    QVERIFY(w);
+    QWidget* expectedParent = container.isEmpty() ? f.surface() : f.control(container.toLatin1().constData());
+    QCOMPARE(w->parentWidget(), expectedParent);
+    QCOMPARE(w->geometry(), QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
+}
+
+void TestNewQuelSheet::tabOrder_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("labels are skipped") << "txtName"
+                                        << "txtGender";
+    QTest::newRow("race to attributes") << "cmbRace"
+                                        << "txtStr";
+    QTest::newRow("hit points to damage") << "txtHitPoints"
+                                          << "txtHPDam";
+    QTest::newRow("action table skipped") << "txtOtherMod"
+                                          << "cmbArchtype";
+    QTest::newRow("frames skipped") << "cmbArchtype"
+                                    << "txtLang11";
+    QTest::newRow("language rows out of order") << "txtLang12"
+                                                << "txtLang10";
+    QTest::newRow("row 9 to the last ability") << "txtLang9"
+                                               << "txtLang3";
+    QTest::newRow("names before values") << "txtLang2"
+                                         << "Text14";
+    QTest::newRow("ability names to values") << "Text21"
+                                             << "Text22";
+    QTest::newRow("last value to the picker") << "Text62"
+                                              << "cmbLangSelection";
+}
+
+void TestNewQuelSheet::tabOrder() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    NewQuelForm& f = open();
+    QWidget* start = f.control(from.toLatin1().constData());
+    QVERIFY(start);
+    QWidget* next = nextTabStop(f, start);
+    QVERIFY(next);
+    QCOMPARE(next->objectName(), to);
+}
+
+void TestNewQuelSheet::loadFillsRaceAndLanguageLists() {
+    NewQuelForm& f = open();
+    auto* race = f.control<QComboBox>("cmbRace");
+    const QStringList peoples = itemsOf(race);
+    QCOMPARE(peoples.size(), 82);
+    QCOMPARE(QSet<QString>(peoples.begin(), peoples.end()).size(), 82);
+    QCOMPARE(peoples.first(), QStringLiteral("Safazes"));
+    QCOMPARE(peoples.at(1), QStringLiteral("Krograis (Blue)"));
+    QCOMPARE(peoples.at(24), QStringLiteral("Thaiyeth "));
+    QCOMPARE(peoples.last(), QStringLiteral("Hocar"));
+    QVERIFY(!peoples.contains("Thaiyeth"));
+    QStringList sorted = peoples;
+    sorted.sort(Qt::CaseInsensitive);
+    QVERIFY(peoples != sorted); // the order of adding, not alphabetical
+
+    auto* languages = f.control<QComboBox>("cmbLangSelection");
+    QCOMPARE(itemsOf(languages), (QStringList{"Common Quellmar", "High Quellmar"}));
+
+    auto* archetypes = f.control<QComboBox>("cmbArchtype");
+    QCOMPARE(archetypes->count(), 0);
+    for (QComboBox* combo : {race, archetypes, languages}) {
+        QCOMPARE(combo->currentIndex(), -1);
+        QVERIFY(combo->isEditable());
+    }
+    QCOMPARE(race->currentText(), QStringLiteral("Race"));
+    QCOMPARE(languages->currentText(), QStringLiteral("Combo1"));
+    QVERIFY(program_->platform.messages.isEmpty());
+}
+
+void TestNewQuelSheet::reopeningGivesAFreshSheet() {
+    NewQuelForm& f = open();
+    f.setText("txtName", "Ilsa");
+    QVERIFY(pick(f, "cmbRace", "Krograis (Blue)"));
+    QVERIFY(pick(f, "cmbLangSelection", "High Quellmar"));
+    f.setText("Text22", "3");
+    f.close();
+    settle();
+    QVERIFY(!f.isLoaded());
+
+    NewQuelForm& again = open();
+    QCOMPARE(&again, &f);
+    QCOMPARE(f.text("txtName"), QString());
+    QCOMPARE(f.text("cmbRace"), QStringLiteral("Race"));
+    QCOMPARE(f.text("cmbArchtype"), QString());
+    QCOMPARE(f.text("cmbLangSelection"), QStringLiteral("Combo1"));
+    QCOMPARE(f.text("txtLang1"), QString());
+    QCOMPARE(f.text("Text22"), QStringLiteral("Text22"));
+    QCOMPARE(textsOf(f, AttributeBoxes), QStringList(11, QString()));
+    QCOMPARE(f.control<QComboBox>("cmbRace")->count(), 82);
+    QCOMPARE(f.control<QComboBox>("cmbLangSelection")->count(), 2);
+    QCOMPARE(f.control<QComboBox>("cmbArchtype")->count(), 0);
+
+    // The new controls answer each pick once.
+    QSignalSpy archetypeClicks(f.control<QComboBox>("cmbArchtype"), &QComboBox::activated);
+    QVERIFY(pick(f, "cmbRace", "Krograis (Green)"));
+    QCOMPARE(archetypeClicks.count(), 1);
+    QVERIFY(pick(f, "cmbLangSelection", "Common Quellmar"));
+    QCOMPARE(f.text("txtLang1"), QStringLiteral("Common Quellmar"));
+    QCOMPARE(f.text("txtLang2"), QString());
+}
+
+void TestNewQuelSheet::typingIntoAComboRunsNothing_data() {
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a people into the race box") << "cmbRace"
+                                                << "Krograis (Blue)";
+    QTest::newRow("a language into the language box") << "cmbLangSelection"
+                                                      << "Common Quellmar";
+    QTest::newRow("an archetype into the archetype box") << "cmbArchtype"
+                                                         << "Boatman";
+}
+
+void TestNewQuelSheet::typingIntoAComboRunsNothing() {
+    QFETCH(QString, combo);
+    QFETCH(QString, typed);
+    NewQuelForm& f = open();
+    f.setText("cmbRace", "Krograis (Blue)"); // so an archetype lookup would find a row
+    auto* box = f.control<QComboBox>(combo.toLatin1().constData());
+    QVERIFY(box && box->lineEdit());
+    const int count = box->count();
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), typed);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    f.control("txtName")->setFocus(); // leaving the box ends the editing
+    settle();
+
+    QCOMPARE(box->currentText(), typed);
+    QCOMPARE(box->count(), count);
+    QCOMPARE(f.control<QComboBox>("cmbArchtype")->count(), 0);
+    QCOMPARE(textsOf(f, AttributeBoxes), QStringList(11, QString()));
+    QCOMPARE(textsOf(f, languageNameBoxes()), QStringList(12, QString()));
+}
+
+void TestNewQuelSheet::keyboardPickRunsTheHandler() {
+    NewQuelForm& f = open();
+    auto* race = f.control<QComboBox>("cmbRace");
+    QTest::keyClick(race, Qt::Key_Down); // picks the first people
+    QCOMPARE(race->currentText(), QStringLiteral("Safazes"));
+    QCOMPARE(f.control<QComboBox>("cmbArchtype")->count(), 14);
+    QCOMPARE(f.text("cmbArchtype"), QStringLiteral("Adjudicator"));
+}
+
+QTEST_MAIN(TestNewQuelSheet)
+#include "tst_newquelsheet.moc"

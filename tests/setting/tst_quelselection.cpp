@@ -1,0 +1,294 @@
+// Race and archetype selection on the setting-rules sheet.
+
+#include "setting/quelsheet.h"
+
+#include "setting/quelraces.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace qg;
+using namespace qg::test;
+
+class TestQuelSelection : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { program_ = std::make_unique<Program>(); }
+    void cleanup() { program_.reset(); }
+
+    void racePickListsItsArchetypesSorted_data();
+    void racePickListsItsArchetypesSorted();
+    void everyPeopleGivesASortedListOfItsOwn();
+    void racePickRunsArchetypeSelectionOnceNested();
+    void peoplesWithoutArchetypes_data();
+    void peoplesWithoutArchetypes();
+    void secondPeopleReplacesTheList();
+    void samePeopleTwiceWritesAgain();
+    void raceKeyIsExact_data();
+    void raceKeyIsExact();
+    void archetypePickWritesItsRow_data();
+    void archetypePickWritesItsRow();
+    void valuesStayForPeoplesWithoutRows();
+    void warriorIsFoundByThePair();
+    void editedRaceTextIsThePeopleLookedUp_data();
+    void editedRaceTextIsThePeopleLookedUp();
+    void selectionLeavesTheRestOfTheSheet();
+
+private:
+    NewQuelForm& open() { return program_->windows().show<NewQuelForm>("frmNewQuel"); }
+    QComboBox* archetypes(NewQuelForm& f) { return f.control<QComboBox>("cmbArchtype"); }
+    std::unique_ptr<Program> program_;
+};
+
+void TestQuelSelection::racePickListsItsArchetypesSorted_data() {
+    QTest::addColumn<QString>("people");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QStringList>("list"); // empty: only the count and first entry are checked
+    QTest::newRow("Safazes") << "Safazes" << 14 << "Adjudicator" << QStringList{};
+    QTest::newRow("Krograis (Blue)") << "Krograis (Blue)" << 3 << "Boatman"
+                                     << QStringList{"Boatman", "Scout", "Warrior"};
+    QTest::newRow("Krograis (Green)")
+        << "Krograis (Green)" << 4 << "Administrator"
+        << QStringList{"Administrator", "Botanomancer", "Creatavist", "Horticulturist"};
+    QTest::newRow("Druleidur") << "Druleidur" << 18 << "Aeromancer" << QStringList{};
+    QTest::newRow("Kofaiss") << "Kofaiss" << 2 << "Artificer" << QStringList{"Artificer", "Rhabdomancer"};
+    QTest::newRow("Tayol") << "Tayol" << 4 << "Guard" << QStringList{"Guard", "Gypsy", "Hunter", "Rogue"};
+    QTest::newRow("Peceigir") << "Peceigir" << 1 << "Hunter" << QStringList{"Hunter"};
+    QTest::newRow("Drotrei") << "Drotrei" << 4 << "Aquamancer"
+                             << QStringList{"Aquamancer", "Dragon Hunter", "Mariner", "Priest"};
+    QTest::newRow("Hocar") << "Hocar" << 8 << "Burglar" << QStringList{};
+}
+
+void TestQuelSelection::racePickListsItsArchetypesSorted() {
+    QFETCH(QString, people);
+    QFETCH(int, count);
+    QFETCH(QString, selected);
+    QFETCH(QStringList, list);
+    NewQuelForm& f = open();
+    QVERIFY(pick(f, "cmbRace", people));
+    QCOMPARE(archetypes(f)->count(), count);
+    QCOMPARE(archetypes(f)->currentIndex(), 0);
+    QCOMPARE(f.text("cmbArchtype"), selected);
+    if (!list.isEmpty())
+        QCOMPARE(itemsOf(archetypes(f)), list);
+}
+
+void TestQuelSelection::everyPeopleGivesASortedListOfItsOwn() {
+    NewQuelForm& f = open();
+    for (const quel::RaceRow& row : quel::raceTable()) {
+        const QString people = QString::fromLatin1(row.people);
+        QVERIFY2(pick(f, "cmbRace", people), row.people);
+        QStringList expected;
+        for (const char* name : row.archetypes)
+            expected << QString::fromLatin1(name);
+        expected.sort(Qt::CaseInsensitive);
+        QCOMPARE(itemsOf(archetypes(f)), expected);
+        QCOMPARE(f.text("cmbArchtype"), expected.value(0));
+    }
+}
+
+void TestQuelSelection::racePickRunsArchetypeSelectionOnceNested() {
+    NewQuelForm& f = open();
+    QSignalSpy archetypeClicks(archetypes(f), &QComboBox::activated);
+    QVERIFY(pick(f, "cmbRace", "Krograis (Blue)"));
+    QCOMPARE(archetypeClicks.count(), 1);
+    QCOMPARE(archetypeClicks.at(0).at(0).toInt(), 0);
+    // Written before the race pick returned, with no event loop in between.
+    QCOMPARE(f.text("txtDex"), QStringLiteral("4"));
+
+    QVERIFY(pick(f, "cmbRace", "Druleidur"));
+    QCOMPARE(archetypeClicks.count(), 2);
+    QVERIFY(pick(f, "cmbRace", "Jedim"));
+    QCOMPARE(archetypeClicks.count(), 2);
+    QVERIFY(program_->platform.messages.isEmpty());
+}
+
+void TestQuelSelection::peoplesWithoutArchetypes_data() {
+    QTest::addColumn<QString>("people");
+    for (const char* people :
+         {"Black Merobe", "Jedim", "Ivvo", "Jehor", "Watas", "Lejos", "Kosumo", "Tovik", "Topeim"})
+        QTest::newRow(people) << QString::fromLatin1(people);
+}
+
+void TestQuelSelection::peoplesWithoutArchetypes() {
+    QFETCH(QString, people);
+    NewQuelForm& f = open();
+    QVERIFY(pick(f, "cmbRace", "Krograis (Blue)"));
+    const QStringList boatman = textsOf(f, AttributeBoxes);
+    QSignalSpy archetypeClicks(archetypes(f), &QComboBox::activated);
+    QVERIFY(pick(f, "cmbRace", people));
+    QCOMPARE(archetypes(f)->count(), 0);
+    QCOMPARE(archetypes(f)->currentIndex(), -1);
+    QCOMPARE(f.text("cmbArchtype"), QString());
+    QCOMPARE(archetypeClicks.count(), 0);
+    QCOMPARE(textsOf(f, AttributeBoxes), boatman);
+}
+
+void TestQuelSelection::secondPeopleReplacesTheList() {
+    NewQuelForm& f = open();
+    QVERIFY(pick(f, "cmbRace", "Safazes"));
+    QVERIFY(pick(f, "cmbRace", "Kofaiss"));
+    QCOMPARE(itemsOf(archetypes(f)), (QStringList{"Artificer", "Rhabdomancer"}));
+    QVERIFY(pick(f, "cmbRace", "Kofaiss"));
+    QCOMPARE(itemsOf(archetypes(f)), (QStringList{"Artificer", "Rhabdomancer"}));
+}
+
+void TestQuelSelection::samePeopleTwiceWritesAgain() {
+    NewQuelForm& f = open();
+    QVERIFY(pick(f, "cmbRace", "Safazes"));
+    QVERIFY(pick(f, "cmbArchtype", "Archimage"));
+    QCOMPARE(f.text("txtMagic"), QStringLiteral("4"));
+    QVERIFY(pick(f, "cmbRace", "Safazes")); // back to Adjudicator, all zero
+    QCOMPARE(f.text("cmbArchtype"), QStringLiteral("Adjudicator"));
+    QCOMPARE(textsOf(f, AttributeBoxes), QStringList(11, "0"));
+}
+
+void TestQuelSelection::raceKeyIsExact_data() {
+    QTest::addColumn<QString>("raceText");
+    QTest::addColumn<int>("count");
+    QTest::newRow("with the trailing blank") << "Thaiyeth " << 6;
+    QTest::newRow("without the blank") << "Thaiyeth" << 0;
+    QTest::newRow("other case") << "kofaiss" << 0;
+    QTest::newRow("design text") << "Race" << 0;
+    QTest::newRow("empty") << "" << 0;
+}
+
+void TestQuelSelection::raceKeyIsExact() {
+    QFETCH(QString, raceText);
+    QFETCH(int, count);
+    NewQuelForm& f = open();
+    QVERIFY(pick(f, "cmbRace", "Tayol"));
+    // The handler reads whatever the box shows, picked or typed.
+    f.setText("cmbRace", raceText);
+    f.cmbRace_click();
+    QCOMPARE(archetypes(f)->count(), count);
+    QCOMPARE(f.text("cmbArchtype"), count ? QStringLiteral("Assassian") : QString());
+    if (raceText == "Thaiyeth ")
+        QVERIFY(pick(f, "cmbRace", raceText)); // the list entry carries the blank
+    QCOMPARE(archetypes(f)->count(), count);
+}
+
+void TestQuelSelection::archetypePickWritesItsRow_data() {
+    QTest::addColumn<QString>("people");
+    QTest::addColumn<QString>("archetype"); // empty: the one race selection picks
+    QTest::addColumn<QStringList>("values");
+    const QStringList zeros(11, "0");
+    QTest::newRow("Krograis (Green) selects Administrator") << "Krograis (Green)"
+                                                            << "" << zeros;
+    QTest::newRow("Creatavist") << "Krograis (Green)"
+                                << "Creatavist"
+                                << QStringList{"-3", "2", "0", "1", "2", "2", "0", "-3", "-1", "4", "17"};
+    QTest::newRow("Krograis (Blue) selects Boatman")
+        << "Krograis (Blue)"
+        << "" << QStringList{"0", "4", "1", "0", "0", "0", "2", "0", "3", "0", "21"};
+    QTest::newRow("Horticulturist") << "Krograis (Green)"
+                                    << "Horticulturist" << zeros;
+    QTest::newRow("Safazes selects Adjudicator") << "Safazes"
+                                                 << "" << zeros;
+    QTest::newRow("Hospitaller Nun") << "Safazes"
+                                     << "Hospitaller Nun" << QStringList{"-1", "0",  "0",  "0", "1", "2",
+                                                                         "0",  "-1", "-1", "1", "18"};
+}
+
+void TestQuelSelection::archetypePickWritesItsRow() {
+    QFETCH(QString, people);
+    QFETCH(QString, archetype);
+    QFETCH(QStringList, values);
+    NewQuelForm& f = open();
+    setTexts(f, AttributeBoxes, "typed"); // replaced without a question
+    QVERIFY(pick(f, "cmbRace", people));
+    if (!archetype.isEmpty())
+        QVERIFY(pick(f, "cmbArchtype", archetype));
+    QCOMPARE(textsOf(f, AttributeBoxes), values);
+}
+
+void TestQuelSelection::valuesStayForPeoplesWithoutRows() {
+    NewQuelForm& f = open();
+    QVERIFY(pick(f, "cmbRace", "Safazes"));
+    QVERIFY(pick(f, "cmbArchtype", "Archimage"));
+    const QStringList archimage = textsOf(f, AttributeBoxes);
+    QCOMPARE(f.text("txtMagic"), QStringLiteral("4"));
+    QCOMPARE(f.text("txtHitPoints"), QStringLiteral("20"));
+
+    QVERIFY(pick(f, "cmbRace", "Druleidur"));
+    QCOMPARE(f.text("cmbArchtype"), QStringLiteral("Aeromancer"));
+    QCOMPARE(textsOf(f, AttributeBoxes), archimage);
+    for (const QString& archetype : itemsOf(archetypes(f))) {
+        QVERIFY(pick(f, "cmbArchtype", archetype));
+        QCOMPARE(textsOf(f, AttributeBoxes), archimage);
+    }
+}
+
+void TestQuelSelection::warriorIsFoundByThePair() {
+    NewQuelForm& f = open();
+    QVERIFY(pick(f, "cmbRace", "Krograis (Blue)"));
+    setTexts(f, AttributeBoxes, "x");
+    QVERIFY(pick(f, "cmbArchtype", "Warrior"));
+    QCOMPARE(textsOf(f, AttributeBoxes), QStringList(11, "0"));
+
+    for (const char* people : {"Brados", "Darkling", "Thrall"}) {
+        QVERIFY(pick(f, "cmbRace", people));
+        setTexts(f, AttributeBoxes, "x");
+        QVERIFY(pick(f, "cmbArchtype", "Warrior"));
+        QCOMPARE(textsOf(f, AttributeBoxes), QStringList(11, "x"));
+    }
+}
+
+void TestQuelSelection::editedRaceTextIsThePeopleLookedUp_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("archetype");
+    QTest::addColumn<QString>("magic"); // Magic Rating afterwards
+    // Druleidur offers "Archimage" too, but only Safazes has values for it.
+    QTest::newRow("typed people with a row") << "Druleidur"
+                                             << "Safazes"
+                                             << "Archimage"
+                                             << "4";
+    QTest::newRow("typed people without a row") << "Safazes"
+                                                << "Druleidur"
+                                                << "Archimage"
+                                                << "";
+    QTest::newRow("typed with a trailing blank") << "Safazes"
+                                                 << "Safazes "
+                                                 << "Archimage"
+                                                 << "";
+    QTest::newRow("typed in other case") << "Safazes"
+                                         << "SAFAZES"
+                                         << "Archimage"
+                                         << "";
+}
+
+void TestQuelSelection::editedRaceTextIsThePeopleLookedUp() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, typed);
+    QFETCH(QString, archetype);
+    QFETCH(QString, magic);
+    NewQuelForm& f = open();
+    QVERIFY(pick(f, "cmbRace", chosen));
+    setTexts(f, AttributeBoxes, "");
+    QLineEdit* raceEdit = f.control<QComboBox>("cmbRace")->lineEdit();
+    raceEdit->selectAll();
+    QTest::keyClicks(raceEdit, typed);
+    QCOMPARE(f.text("cmbRace"), typed);
+    QVERIFY(itemsOf(archetypes(f)).contains(archetype)); // typing left the list alone
+    QVERIFY(pick(f, "cmbArchtype", archetype));
+    QCOMPARE(f.text("txtMagic"), magic);
+}
+
+void TestQuelSelection::selectionLeavesTheRestOfTheSheet() {
+    NewQuelForm& f = open();
+    const QStringList others = {"txtName",  "txtHPDam", "txtSubdual", "txtSpellPen", "txtOtherMod",
+                                "txtLang1", "Text22",   "Text21",     "Text62",      "txtPhysicalDesc"};
+    setTexts(f, others, "kept");
+    QVERIFY(pick(f, "cmbRace", "Krograis (Green)"));
+    QVERIFY(pick(f, "cmbArchtype", "Creatavist"));
+    QVERIFY(pick(f, "cmbRace", "Black Merobe"));
+    QCOMPARE(textsOf(f, others), QStringList(others.size(), "kept"));
+    QCOMPARE(f.text("cmbLangSelection"), QStringLiteral("Combo1"));
+    QCOMPARE(f.control<QComboBox>("cmbRace")->count(), 82);
+}
+
+QTEST_MAIN(TestQuelSelection)
+#include "tst_quelselection.moc"
