@@ -1,0 +1,49 @@
+# Validates the desktop entry and the AppStream metainfo, and checks that they name each other.
+#   cmake -DDESKTOP_FILE=... -DMETAINFO_FILE=... -DAPP_ID=... -P validate_metadata.cmake
+
+foreach(var DESKTOP_FILE METAINFO_FILE APP_ID)
+    if(NOT DEFINED ${var})
+        message(FATAL_ERROR "${var} not set")
+    endif()
+endforeach()
+
+find_program(APPSTREAMCLI appstreamcli)
+if(NOT APPSTREAMCLI)
+    message(FATAL_ERROR "appstreamcli not found (Debian package appstream)")
+endif()
+execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${METAINFO_FILE}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+message("${output}")
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "appstreamcli rejected ${METAINFO_FILE}")
+endif()
+
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+    execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${DESKTOP_FILE}
+                    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    message("${output}")
+    # It prints hints even for valid files; errors make it fail.
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "desktop-file-validate rejected ${DESKTOP_FILE}")
+    endif()
+else()
+    message("desktop-file-validate not installed (desktop-file-utils): desktop entry not validated")
+endif()
+
+# The metainfo launches the desktop entry, which shows the icon installed under the application id.
+file(READ ${METAINFO_FILE} metainfo)
+file(STRINGS ${DESKTOP_FILE} desktop)
+if(NOT metainfo MATCHES "<id>${APP_ID}</id>")
+    message(FATAL_ERROR "metainfo id is not ${APP_ID}")
+endif()
+if(NOT metainfo MATCHES "<launchable type=\"desktop-id\">${APP_ID}\\.desktop</launchable>")
+    message(FATAL_ERROR "metainfo does not launch ${APP_ID}.desktop")
+endif()
+foreach(expected "Icon=${APP_ID}" "Exec=quelgen" "Name=quelGen")
+    list(FIND desktop "${expected}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "desktop entry lacks the line ${expected}")
+    endif()
+endforeach()
+message("desktop entry and metainfo are valid")

@@ -1,0 +1,221 @@
+// Renders the README's pictures from the real windows, driven the way a user would drive them.
+//
+//   quelgen-screenshots [output-folder]      (default: docs/screenshots)
+//
+// Runs on Qt's offscreen platform with a 1280 x 800 screen at 96 dpi unless QT_QPA_PLATFORM names
+// another platform, so the pictures come out the same on every machine with the same fonts.
+
+#include "app/application.h"
+#include "app/catalogue.h"
+#include "core/combos.h"
+#include "core/form.h"
+#include "core/windows.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+constexpr int ScreenWidth = 1280;
+constexpr int ScreenHeight = 800;
+
+// Lets layouts, pending paints and deferred deletions finish before a picture is taken.
+void settle(int ms = 150) {
+    QTest::qWait(ms);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+[[noreturn]] void fail(const QString& what) {
+    throw std::runtime_error(what.toStdString());
+}
+
+qg::Form& loaded(const QString& name) {
+    qg::Form* form = qg::windows().find(name);
+    if (!form || !form->isLoaded())
+        fail(name + QStringLiteral(" is not open"));
+    return *form;
+}
+
+template <class W> W* need(qg::Form& form, const char* name) {
+    W* w = form.control<W>(name);
+    if (!w)
+        fail(form.name() + QStringLiteral(" has no control ") + QLatin1String(name));
+    return w;
+}
+
+// Picks the entry with this exact text, as the user would from the list.
+void pick(qg::Form& form, const char* combo, const QString& entry) {
+    auto* box = need<QComboBox>(form, combo);
+    const int i = box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0)
+        fail(QLatin1String(combo) + QStringLiteral(" has no entry \"") + entry + QLatin1Char('"'));
+    qg::selectEntry(box, i);
+}
+
+void type(qg::Form& form, const char* box, const QString& text) {
+    auto* edit = need<QLineEdit>(form, box);
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+}
+
+void chooseMenu(qg::Form& form, const char* entry) {
+    QAction* action = form.menuAction(entry);
+    if (!action)
+        fail(form.name() + QStringLiteral(" has no menu entry ") + QLatin1String(entry));
+    action->trigger();
+}
+
+// The top-level window the form lives in: the main window for a child window.
+QWidget* topLevelOf(qg::Form& form) {
+    return form.window()->window();
+}
+
+class Shooter {
+public:
+    explicit Shooter(QDir out) : out_(std::move(out)) {}
+
+    void shoot(QWidget* window, const QString& name) {
+        settle();
+        const QPixmap picture = window->grab();
+        const QString path = out_.filePath(name + QStringLiteral(".png"));
+        if (picture.isNull() || !picture.save(path, "PNG"))
+            fail(QStringLiteral("cannot write ") + path);
+        std::printf("%s  %dx%d\n", qPrintable(QDir::toNativeSeparators(path)), picture.width(),
+                    picture.height());
+    }
+
+private:
+    QDir out_;
+};
+
+void run(Shooter& shooter) {
+    qg::Windows& windows = qg::windows();
+
+    // Start-up: the splash alone.
+    windows.show(QStringLiteral("frmSplash"));
+    qg::Form& splash = loaded(QStringLiteral("frmSplash"));
+    shooter.shoot(splash.window(), QStringLiteral("splash"));
+
+    // Any key dismisses it and opens the main window, maximized.
+    QTest::keyClick(splash.window(), Qt::Key_Space, Qt::NoModifier);
+    settle();
+    qg::Form& main = loaded(qg::MainWindowName);
+
+    // D20 sheet: a people, a class, a sex, a name, then ROLL!.
+    chooseMenu(main, "mnuNewD20");
+    qg::Form& d20 = loaded(QStringLiteral("frmNewD20"));
+    pick(d20, "cmbRace", QStringLiteral("Safazes"));
+    pick(d20, "cmbClass", QStringLiteral("Warrior"));
+    pick(d20, "cmbSex", QStringLiteral("Female"));
+    type(d20, "txtName", QStringLiteral("Ysolde"));
+    type(d20, "txtAge", QStringLiteral("24"));
+    QTest::mouseClick(need<QPushButton>(d20, "cmdRollAtt"), Qt::LeftButton);
+    shooter.shoot(topLevelOf(d20), QStringLiteral("d20-sheet"));
+
+    // Equipment, from the sheet's own menu, with a few things ticked.
+    chooseMenu(d20, "mnuEquipment");
+    qg::Form& equipment = loaded(QStringLiteral("frmEquipmentD20"));
+    for (const char* box : {"chkBowLong", "chkDagger", "chkSwordLong", "chkShieldWood", "chkHide"})
+        if (auto* check = equipment.control<QCheckBox>(box))
+            check->setChecked(true);
+    shooter.shoot(equipment.window(), QStringLiteral("equipment"));
+    equipment.close();
+    settle();
+
+    // Setting-rules sheet: a people (which picks its first archetype), then another archetype
+    // so the attribute block shows values, and a language.
+    main.window()->activateWindow();
+    chooseMenu(main, "mnuNewQuel");
+    qg::Form& quel = loaded(QStringLiteral("frmNewQuel"));
+    pick(quel, "cmbRace", QStringLiteral("Safazes"));
+    pick(quel, "cmbArchtype", QStringLiteral("Archimage"));
+    pick(quel, "cmbLangSelection", QStringLiteral("High Quellmar"));
+    type(quel, "txtName", QStringLiteral("Ysolde"));
+    shooter.shoot(topLevelOf(quel), QStringLiteral("setting-sheet"));
+
+    // Religion with a description shown.
+    chooseMenu(main, "mnuReligion");
+    qg::Form& religion = loaded(QStringLiteral("frmReligion"));
+    pick(religion, "cmbDieties", QStringLiteral("Bren"));
+    shooter.shoot(topLevelOf(religion), QStringLiteral("religion"));
+
+    // The colour map, from the maps window's own menu.
+    chooseMenu(main, "mnuMaps");
+    qg::Form& maps = loaded(QStringLiteral("frmMaps"));
+    chooseMenu(maps, "mnuColorMap");
+    qg::Form& colourMap = loaded(QStringLiteral("frmColorMap"));
+    shooter.shoot(colourMap.window(), QStringLiteral("colour-map"));
+    colourMap.close();
+    settle();
+
+    // The about box, once the credits have rolled into view.
+    main.window()->activateWindow();
+    chooseMenu(main, "mnuAbout");
+    qg::Form& about = loaded(QStringLiteral("frmAbout"));
+    settle(1500);
+    shooter.shoot(about.window(), QStringLiteral("about"));
+    about.close();
+    settle();
+}
+
+// A fixed screen for the offscreen platform, so maximized windows have a known size.
+bool useFixedScreen(const QTemporaryDir& dir) {
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (!chosen.isEmpty() && chosen != "offscreen")
+        return false;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QStringLiteral(R"({"screens": [{"name": "shot", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                              R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(ScreenWidth)
+                   .arg(ScreenHeight)
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const QTemporaryDir scratch;
+    useFixedScreen(scratch);
+    QApplication app(argc, argv);
+    qg::setUpApplication();
+
+    const QStringList args = QCoreApplication::arguments();
+    const QString outPath = args.size() > 1 ? args.at(1) : QStringLiteral("docs/screenshots");
+    QDir out(outPath);
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(outPath));
+        return 1;
+    }
+
+    qg::Windows windows(qg::fullCatalogue(), qg::MainWindowName);
+    // Pictures are taken between steps; the program's own end rule must not quit in between.
+    windows.setOnAllClosed([] {});
+    Shooter shooter(out);
+    try {
+        run(shooter);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quelgen-screenshots: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
