@@ -16,9 +16,11 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTextEdit>
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -185,6 +187,93 @@ bool takesFocus(ControlKind kind) {
     return kind != ControlKind::Label && kind != ControlKind::Frame && kind != ControlKind::Image;
 }
 
+bool sameContainer(const ControlSpec& a, const ControlSpec& b) {
+    if (!a.container || !b.container)
+        return a.container == b.container;
+    return std::strcmp(a.container, b.container) == 0;
+}
+
+bool isInput(ControlKind kind) {
+    return kind == ControlKind::TextBox || kind == ControlKind::ComboBox || kind == ControlKind::ComboList ||
+           kind == ControlKind::ListBox;
+}
+
+QString plainCaption(QString caption) {
+    caption.remove(u'&');
+    caption.replace(QRegularExpression(QStringLiteral("-{2,}")), QStringLiteral(" "));
+    return caption.simplified();
+}
+
+// The label a reader would take for an input's caption: the nearest label on its row to the left,
+// else the nearest label above it in its column, within the same container.
+const ControlSpec* captionLabel(const WindowSpec& spec, const ControlSpec& input, bool leftOnly) {
+    const ControlSpec* best = nullptr;
+    int bestDistance = 0;
+    for (const ControlSpec& c : spec.controls) {
+        if (c.kind != ControlKind::Label || !sameContainer(c, input))
+            continue;
+        const bool sameRow = c.top < input.top + input.height && input.top < c.top + c.height;
+        const bool sameColumn = c.left < input.left + input.width && input.left < c.left + c.width;
+        int distance = -1;
+        if (sameRow && c.left + c.width <= input.left + 15)
+            distance = input.left - (c.left + c.width);
+        else if (!leftOnly && sameColumn && c.top + c.height <= input.top + 15)
+            distance = 100000 + input.top - (c.top + c.height); // left labels win over labels above
+        if (distance >= 0 && (!best || distance < bestDistance)) {
+            best = &c;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+const ControlSpec* columnHeader(const WindowSpec& spec, const ControlSpec& input) {
+    const ControlSpec* best = nullptr;
+    for (const ControlSpec& c : spec.controls) {
+        if (c.kind != ControlKind::Label || !sameContainer(c, input))
+            continue;
+        const bool sameColumn = c.left < input.left + input.width && input.left < c.left + c.width;
+        if (sameColumn && c.top + c.height <= input.top + 15 && (!best || c.top > best->top))
+            best = &c;
+    }
+    return best;
+}
+
+// Names every input after its label so that a screen reader announces it.
+void nameInputsForScreenReaders(const WindowSpec& spec, const std::map<QString, QWidget*>& byName) {
+    std::map<const ControlSpec*, int> sharing; // how many inputs take the same row label
+    std::vector<std::pair<const ControlSpec*, const ControlSpec*>> pairs;
+    for (const ControlSpec& c : spec.controls) {
+        if (!isInput(c.kind))
+            continue;
+        const ControlSpec* label = captionLabel(spec, c, true);
+        if (!label)
+            label = captionLabel(spec, c, false);
+        pairs.emplace_back(&c, label);
+        if (label)
+            ++sharing[label];
+    }
+    for (auto [input, label] : pairs) {
+        QWidget* w = byName.at(QString::fromLatin1(input->name));
+        QString name;
+        if (label) {
+            name = plainCaption(QString::fromUtf8(label->text));
+            if (sharing[label] > 1)
+                if (const ControlSpec* header = columnHeader(spec, *input); header && header != label)
+                    name += u' ' + plainCaption(QString::fromUtf8(header->text));
+            if (auto* buddy = qobject_cast<QLabel*>(byName.at(QString::fromLatin1(label->name))))
+                if (!buddy->buddy())
+                    buddy->setBuddy(w);
+        } else if (input->container) {
+            if (auto* frame = qobject_cast<QGroupBox*>(byName.at(QString::fromLatin1(input->container))))
+                name = plainCaption(frame->title());
+        }
+        if (name.isEmpty()) // a stray box with no label: its own name is all there is
+            name = QString::fromLatin1(input->name).remove(QRegularExpression(QStringLiteral("^(txt|cmb)")));
+        w->setAccessibleName(name);
+    }
+}
+
 } // namespace
 
 void buildControls(const WindowSpec& spec, QWidget* surface) {
@@ -221,6 +310,7 @@ void buildControls(const WindowSpec& spec, QWidget* surface) {
         w->setFocusPolicy(takesFocus(c->kind) ? Qt::StrongFocus : Qt::NoFocus);
         w->show();
     }
+    nameInputsForScreenReaders(spec, byName);
     // Tab order: focusable controls by tab index, across containers.
     std::vector<std::pair<int, QWidget*>> order;
     for (auto& [c, w] : built)
