@@ -1,0 +1,228 @@
+// The equipment, skill and spell windows that the D20 sheet's menus lead to.
+#include "app/catalogue.h"
+#include "core/controls.h"
+#include "d20/newd20form.h"
+#include "support/testplatform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+
+using qg::Form;
+using qg::NewD20Form;
+using qg::test::Program;
+
+namespace {
+
+Form& showFromSheet(Program& p, const char* entry) {
+    auto& sheet = p.windows().show<NewD20Form>(QStringLiteral("frmNewD20"));
+    sheet.menuAction(entry)->trigger();
+    qg::test::settle();
+    return *p.windows().find(QString::fromLatin1(entry) == u"mnuEquipment" ? QStringLiteral("frmEquipmentD20")
+                             : QString::fromLatin1(entry) == u"mnuSkills"  ? QStringLiteral("frmSkillD20")
+                                                                           : QStringLiteral("frmSpellD20"));
+}
+
+QWidget* focusNext(Form& f, QWidget* from) {
+    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain())
+        if (f.surface()->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return from;
+}
+
+} // namespace
+
+class TestD20Companions : public QObject {
+    Q_OBJECT
+private slots:
+    void windowsAreMaximizedTopLevelWindows_data();
+    void windowsAreMaximizedTopLevelWindows();
+    void equipmentHoldsFramesAndUntickedBoxes();
+    void lanceStandsInTheMeleeGapInFront();
+    void equipmentTabOrderKeepsItsQuirks();
+    void equipmentMenuShowsTheOtherWindows();
+    void eachWindowExistsOnce();
+    void characterSheetBringsBackTheSameSheet();
+    void skillListHasThreeEmptyCombos();
+};
+
+void TestD20Companions::windowsAreMaximizedTopLevelWindows_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("equipment") << "mnuEquipment"
+                               << "Equipment D20";
+    QTest::newRow("skills") << "mnuSkills"
+                            << "Skill D20 List";
+    QTest::newRow("spells") << "mnuSpells"
+                            << "D20 Spell List";
+}
+
+void TestD20Companions::windowsAreMaximizedTopLevelWindows() {
+    QFETCH(QString, entry);
+    QFETCH(QString, caption);
+    Program p;
+    Form& f = showFromSheet(p, qPrintable(entry));
+    QVERIFY(f.isLoaded());
+    QVERIFY(f.window()->isWindow());
+    QCOMPARE(f.window()->parentWidget(), nullptr);
+    QCOMPARE(f.subWindow(), nullptr);
+    QVERIFY(f.window()->isMaximized());
+    QCOMPARE(f.window()->windowTitle(), caption);
+    if (entry == u"mnuSpells")
+        QVERIFY(f.surface()->findChildren<QWidget*>().isEmpty());
+    // The sheet stays a child inside the main window.
+    QVERIFY(p.windows().find(QStringLiteral("frmNewD20"))->subWindow());
+}
+
+void TestD20Companions::equipmentHoldsFramesAndUntickedBoxes() {
+    Program p;
+    Form& f = showFromSheet(p, "mnuEquipment");
+    const QList<QCheckBox*> boxes = f.surface()->findChildren<QCheckBox*>();
+    QCOMPARE(boxes.size(), 44);
+    for (QCheckBox* b : boxes)
+        QVERIFY2(!b->isChecked(), qPrintable(b->objectName()));
+    QCOMPARE(f.surface()->findChildren<QGroupBox*>().size(), 6);
+    QCOMPARE(f.control<QGroupBox>("frmEquipment")->title(), QStringLiteral("Equipment"));
+    auto countIn = [&](const char* frame) {
+        int n = 0;
+        for (QCheckBox* b : boxes)
+            n += b->parentWidget() == f.control(frame);
+        return n;
+    };
+    QCOMPARE(countIn("frmRanged"), 7);
+    QCOMPARE(countIn("frmMelee"), 23);
+    QCOMPARE(countIn("frmShield"), 4);
+    QCOMPARE(countIn("frmArmor"), 9);
+    QCOMPARE(countIn("frmMiscEquipment"), 0);
+    for (const char* frame : {"frmRanged", "frmMelee", "frmShield", "frmArmor", "frmMiscEquipment"})
+        QCOMPARE(f.control(frame)->parentWidget(), f.control("frmEquipment"));
+    QCOMPARE(f.text("chkSword2hndRedIron"), QStringLiteral("Sword, Two-Handed, Red Iron"));
+    QCOMPARE(f.control("chkMograisamRedIron")->height(), 13);
+}
+
+void TestD20Companions::lanceStandsInTheMeleeGapInFront() {
+    Program p;
+    Form& f = showFromSheet(p, "mnuEquipment");
+    auto* lance = f.control<QCheckBox>("chkLance");
+    QCOMPARE(lance->parentWidget(), f.surface());
+    QCOMPARE(lance->text(), QStringLiteral("Lance"));
+    QWidget* melee = f.control("frmMelee");
+    const QPoint inMelee = melee->mapFrom(f.surface(), lance->pos());
+    QCOMPARE(inMelee, QPoint(240 / 15, 2640 / 15));
+    // One row below "Javelin" and one above "Mace", like the rest of the column.
+    QCOMPARE(inMelee.y() - f.control("chkJavelin")->y(), 240 / 15);
+    QCOMPARE(f.control("chkMace")->y() - inMelee.y(), 240 / 15);
+    // In front of the frames: a click at its middle reaches it.
+    const QPoint middle = lance->geometry().center();
+    QWidget* hit = f.surface()->childAt(middle);
+    QVERIFY(hit == lance || lance->isAncestorOf(hit));
+    QTest::mouseClick(lance, Qt::LeftButton);
+    QVERIFY(lance->isChecked());
+}
+
+void TestD20Companions::equipmentTabOrderKeepsItsQuirks() {
+    Program p;
+    Form& f = showFromSheet(p, "mnuEquipment");
+    auto next = [&](const char* name) { return focusNext(f, f.control(name))->objectName(); };
+    QCOMPARE(next("chkAxeWarGiantsized"), QStringLiteral("chkBowGiantsized"));
+    QCOMPARE(next("chkThrowingKnife"), QStringLiteral("chkClub"));
+    QCOMPARE(next("chkJavelin"), QStringLiteral("chkLance"));
+    QCOMPARE(next("chkLance"), QStringLiteral("chkMace"));
+    QCOMPARE(next("chkSwordLongRedIron"), QStringLiteral("chkWhip"));
+    QCOMPARE(next("chkWhip"), QStringLiteral("chkSwordShort"));
+    QCOMPARE(next("chkSwordShort"), QStringLiteral("chkSword2hndRedIron"));
+    QCOMPARE(next("chkSword2hndRedIron"), QStringLiteral("chkSword2hnd"));
+    QCOMPARE(next("chkSword2hnd"), QStringLiteral("chkShieldBlackIron"));
+    QCOMPARE(next("chkShieldWood"), QStringLiteral("chkMailBlackIron"));
+    QCOMPARE(next("chkMograisamRedIron"), QStringLiteral("chkAxeHand"));
+}
+
+void TestD20Companions::equipmentMenuShowsTheOtherWindows() {
+    Program p;
+    Form& f = showFromSheet(p, "mnuEquipment");
+    QStringList names, captions;
+    for (QAction* a : f.menuBarActions()) {
+        names << a->objectName();
+        captions << a->text();
+    }
+    QCOMPARE(names, (QStringList{"mnuD20Character", "mnuSKills", "mnuSpells"}));
+    QCOMPARE(captions, (QStringList{"&Character Sheet", "&Skills", "S&pells"}));
+    auto* window = qobject_cast<QMainWindow*>(f.window());
+    QVERIFY(window);
+    QCOMPARE(window->menuBar()->actions(), f.menuBarActions());
+
+    f.menuAction("mnuSKills")->trigger();
+    QVERIFY(p.windows().isLoaded(QStringLiteral("frmSkillD20")));
+    f.menuAction("mnuSpells")->trigger();
+    QVERIFY(p.windows().isLoaded(QStringLiteral("frmSpellD20")));
+    QVERIFY(p.platform.messages.isEmpty());
+}
+
+void TestD20Companions::eachWindowExistsOnce() {
+    Program p;
+    Form& first = showFromSheet(p, "mnuEquipment");
+    QWidget* window = first.window();
+    first.control<QCheckBox>("chkDagger")->setChecked(true);
+    Form& second = showFromSheet(p, "mnuEquipment");
+    QCOMPARE(&second, &first);
+    QCOMPARE(second.window(), window);
+    QVERIFY(second.control<QCheckBox>("chkDagger")->isChecked());
+    int equipmentWindows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        equipmentWindows += w->objectName() == u"frmEquipmentD20";
+    QCOMPARE(equipmentWindows, 1);
+}
+
+void TestD20Companions::characterSheetBringsBackTheSameSheet() {
+    Program p;
+    auto& sheet = p.windows().show<NewD20Form>(QStringLiteral("frmNewD20"));
+    sheet.setText("txtName", QStringLiteral("Ragna"));
+    sheet.menuAction("mnuEquipment")->trigger();
+    qg::test::settle();
+    Form& equipment = *p.windows().find(QStringLiteral("frmEquipmentD20"));
+    QWidget* mainWindow = p.windows().find(qg::MainWindowName)->window();
+    QCOMPARE(QApplication::activeWindow(), equipment.window());
+
+    equipment.menuAction("mnuD20Character")->trigger();
+    qg::test::settle();
+    QCOMPARE(p.windows().find(QStringLiteral("frmNewD20")), &sheet);
+    QCOMPARE(sheet.text("txtName"), QStringLiteral("Ragna"));
+    QCOMPARE(sheet.subWindow()->mdiArea()->activeSubWindow(), sheet.subWindow());
+    // The main window comes forward, so the sheet is not left behind the maximized equipment window.
+    QCOMPARE(QApplication::activeWindow(), mainWindow);
+    QVERIFY(equipment.isLoaded());
+}
+
+void TestD20Companions::skillListHasThreeEmptyCombos() {
+    Program p;
+    Form& f = showFromSheet(p, "mnuSkills");
+    for (const char* frame : {"Frame1", "Frame2", "Frame3"})
+        QCOMPARE(f.control<QGroupBox>(frame)->title(), QString::fromLatin1(frame));
+    QVERIFY(f.control("Frame2")->findChildren<QWidget*>().isEmpty());
+    QVERIFY(f.control("Frame3")->findChildren<QWidget*>().isEmpty());
+    const QList<QComboBox*> combos = f.surface()->findChildren<QComboBox*>();
+    QCOMPARE(combos.size(), 3);
+    for (QComboBox* c : combos) {
+        QCOMPARE(c->parentWidget(), f.control("Frame1"));
+        QVERIFY(c->isEditable());
+        QCOMPARE(c->currentText(), QStringLiteral("Combo1"));
+        QCOMPARE(c->count(), 0);
+    }
+    QComboBox* master = f.control<QComboBox>("cmbSkillMaster");
+    master->lineEdit()->selectAll();
+    QTest::keyClicks(master->lineEdit(), QStringLiteral("Climb"));
+    QTest::keyClick(master->lineEdit(), Qt::Key_Return);
+    QCOMPARE(master->currentText(), QStringLiteral("Climb"));
+    QCOMPARE(master->count(), 0);
+}
+
+QTEST_MAIN(TestD20Companions)
+#include "tst_d20companions.moc"

@@ -1,0 +1,780 @@
+// The D20 character sheet: layout, load step, race selection and the roll, driven through its widgets.
+#include "app/catalogue.h"
+#include "core/combos.h"
+#include "core/controls.h"
+#include "d20/d20tables.h"
+#include "d20/newd20form.h"
+#include "support/testplatform.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMap>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using qg::NewD20Form;
+using qg::Platform;
+using qg::test::Program;
+
+namespace {
+
+NewD20Form& openSheet(Program& p) {
+    return p.windows().show<NewD20Form>(QStringLiteral("frmNewD20"));
+}
+
+QComboBox* combo(NewD20Form& f, const char* name) {
+    return f.control<QComboBox>(name);
+}
+
+QStringList items(QComboBox* c) {
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+void pickRace(NewD20Form& f, const QString& race) {
+    QComboBox* c = combo(f, "cmbRace");
+    const int at = c->findText(race, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(at >= 0, qPrintable(race));
+    qg::selectEntry(c, at);
+}
+
+void pickClass(NewD20Form& f, const QString& name) {
+    QComboBox* c = combo(f, "cmbClass");
+    const int at = c->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(at >= 0, qPrintable(name));
+    qg::selectEntry(c, at);
+}
+
+void roll(NewD20Form& f) {
+    f.control<QPushButton>("cmdRollAtt")->click();
+}
+
+// The named controls of the sheet (not the parts Qt builds inside them).
+QList<QWidget*> namedControls(NewD20Form& f) {
+    QList<QWidget*> out;
+    for (QWidget* w : f.surface()->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_") &&
+            !qobject_cast<QComboBox*>(w->parentWidget()))
+            out << w;
+    return out;
+}
+
+// Every text the user can see in a box or combo, by control name.
+QMap<QString, QString> texts(NewD20Form& f) {
+    QMap<QString, QString> out;
+    for (QWidget* w : namedControls(f))
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
+            out[w->objectName()] = f.text(qPrintable(w->objectName()));
+    return out;
+}
+
+// Checks that `after` equals `before` except for the listed controls.
+void compareExcept(const QMap<QString, QString>& before, const QMap<QString, QString>& after,
+                   const QStringList& changed) {
+    QCOMPARE(after.keys(), before.keys());
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (!changed.contains(it.key()))
+            QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+}
+
+const QStringList BaseBoxes{"txtBaseStr", "txtBaseDex", "txtBaseCon",
+                            "txtBaseWis", "txtBaseInt", "txtBaseCha"};
+const QStringList ModifierBoxes{"txtStrModifier", "txtDexModifier", "txtConModifier",
+                                "txtWisModifier", "txtIntModifier", "txtChaModifier"};
+const QStringList ModifiedBoxes{"txtStrMod", "txtDexMod", "txtConMod", "txtWisMod", "txtIntMod", "txtChaMod"};
+
+QStringList boxTexts(NewD20Form& f, const QStringList& names) {
+    QStringList out;
+    for (const QString& n : names)
+        out << f.text(qPrintable(n));
+    return out;
+}
+
+// The next control of the same window that the Tab key moves to.
+QWidget* focusNext(QWidget* from) {
+    QWidget* surface = from->parentWidget();
+    while (surface && !qobject_cast<qg::Surface*>(surface))
+        surface = surface->parentWidget();
+    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain())
+        if (surface->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() &&
+            !w->objectName().startsWith(u"qt_") && !qobject_cast<QComboBox*>(w->parentWidget()))
+            return w;
+    return from;
+}
+
+} // namespace
+
+class TestNewD20Form : public QObject {
+    Q_OBJECT
+private slots:
+    // Layout and load step.
+    void controlsOfEveryKind();
+    void containersAndPlaces();
+    void captionsAndFonts();
+    void combosAreListOrEditable();
+    void tabOrderRunsByTabIndex();
+    void menuBarStandsInTheMainWindow();
+    void loadFillsTheRaceListOnly();
+    void showingAgainKeepsTheSheet();
+    void reopeningGivesABlankSheetWith42Races();
+
+    // Race selection.
+    void raceSelectionFillsListsAndModifiers_data();
+    void raceSelectionFillsListsAndModifiers();
+    void raceSelectionTouchesNothingElse();
+    void raceSelectionReplacesTheEarlierPeople();
+    void noRaceEmptiesTheCombosAndKeepsModifiers();
+    void typingInTheClassComboAddsNothing();
+    void keysInTheRaceListRunTheSelection();
+
+    // The roll.
+    void rollFillsEveryBox();
+    void emptyClassShowsTheMessageThenLevelAndGold_data();
+    void emptyClassShowsTheMessageThenLevelAndGold();
+    void rollOnAFreshSheetStopsAtTheStrModifier();
+    void unlistedClassRollsOnlyAttributes_data();
+    void unlistedClassRollsOnlyAttributes();
+    void crystalmancerIsInTheTable();
+    void conversions_data();
+    void conversions();
+    void netrithethAtTheLowestLevelOverflows();
+    void keptValuesSurviveClosing();
+    void sameClicksGiveTheSameNumbers();
+};
+
+void TestNewD20Form::controlsOfEveryKind() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    QMap<QString, int> kinds;
+    for (QWidget* w : namedControls(f)) {
+        if (qobject_cast<QGroupBox*>(w))
+            ++kinds["frame"];
+        else if (qobject_cast<QLineEdit*>(w))
+            ++kinds["text box"];
+        else if (qobject_cast<QComboBox*>(w))
+            ++kinds["combo"];
+        else if (qobject_cast<qg::Label*>(w))
+            ++kinds["label"];
+        else if (qobject_cast<QPushButton*>(w))
+            ++kinds["button"];
+        else if (qobject_cast<QListWidget*>(w))
+            ++kinds["list"];
+        else if (qobject_cast<QPlainTextEdit*>(w))
+            ++kinds["multi-line"];
+        else
+            ++kinds[w->metaObject()->className()];
+    }
+    const QMap<QString, int> expected{{"frame", 7},  {"text box", 34}, {"combo", 3},
+                                      {"label", 23}, {"button", 1},    {"list", 1}};
+    QCOMPARE(kinds, expected);
+    QCOMPARE(f.control<QListWidget>("List2")->count(), 0);
+}
+
+void TestNewD20Form::containersAndPlaces() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    auto parentOf = [&](const char* name) { return f.control(name)->parentWidget()->objectName(); };
+    const QString window = f.surface()->objectName();
+    for (const char* stray : {"List2", "Label2", "txtWieght", "frmCharInfo", "frmInventory"})
+        QVERIFY2(f.control(stray)->parentWidget() == f.surface(), stray);
+    QCOMPARE(parentOf("txtInventory"), QStringLiteral("frmInventory"));
+    QCOMPARE(parentOf("cmbRace"), QStringLiteral("frmCharInfo"));
+    QCOMPARE(parentOf("Wealth"), QStringLiteral("frmCharInfo"));
+    QCOMPARE(parentOf("txtGold"), QStringLiteral("Wealth"));
+    QCOMPARE(parentOf("lblGoldLum"), QStringLiteral("Wealth"));
+    QCOMPARE(parentOf("txtCharDesc"), QStringLiteral("frmDesc"));
+    QCOMPARE(parentOf("txtWeapons"), QStringLiteral("frmWeapons"));
+    QCOMPARE(parentOf("cmdRollAtt"), QStringLiteral("frmAttributes"));
+    QCOMPARE(parentOf("txtHitPoints"), QStringLiteral("frmAttributes"));
+    QVERIFY(f.control("frameArmor")->findChildren<QWidget*>().isEmpty());
+
+    // Twips to pixels, relative to the container.
+    QCOMPARE(f.control("cmdRollAtt")->geometry(), QRect(152, 192, 57, 17));
+    QCOMPARE(f.control("txtInventory")->geometry(), QRect(8, 24, 305, 625));
+    // The inventory frame begins where the design area ends.
+    QCOMPARE(f.control("frmInventory")->x(), f.surface()->sizeHint().width());
+    QCOMPARE(f.surface()->sizeHint(), QSize(680, 700));
+    // The stray boxes stand behind the character frame.
+    const QObjectList order = f.surface()->children();
+    for (const char* stray : {"List2", "Label2", "txtWieght"})
+        QVERIFY(order.indexOf(f.control(stray)) < order.indexOf(f.control("frmCharInfo")));
+}
+
+void TestNewD20Form::captionsAndFonts() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    QCOMPARE(f.window()->windowTitle(), QStringLiteral("New D20 Character"));
+    QCOMPARE(f.control<QGroupBox>("frmWeapons")->title(), QStringLiteral("Weapons "));
+    QCOMPARE(f.control<QGroupBox>("frmCharInfo")->title(), QStringLiteral("Character Information"));
+    QCOMPARE(f.control<QGroupBox>("frameArmor")->title(), QStringLiteral("Armor"));
+    QCOMPARE(f.text("Label2"), QStringLiteral("Label2"));
+    QCOMPARE(f.text("lblWieght"), QStringLiteral("Wieght"));
+    QCOMPARE(f.text("lblHight"), QStringLiteral("Hight"));
+    QCOMPARE(f.text("Label1"), QStringLiteral("Modifier"));
+    QCOMPARE(f.text("cmdRollAtt"), QStringLiteral("ROLL!"));
+    QCOMPARE(f.text("lblGoldLum"), QStringLiteral("Gold Lumens"));
+
+    const QFont gold = f.control("lblGoldLum")->font();
+    QCOMPARE(gold.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(gold.pointSizeF(), 9.75);
+    QVERIFY(!gold.bold() && !gold.italic());
+    QCOMPARE(f.control("lblName")->font().pointSizeF(), 8.25);
+    QCOMPARE(f.control("txtGold")->font().pointSizeF(), 8.25);
+}
+
+void TestNewD20Form::combosAreListOrEditable() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    QVERIFY(!combo(f, "cmbRace")->isEditable());
+    for (const char* name : {"cmbClass", "cmbSex"}) {
+        QComboBox* c = combo(f, name);
+        QVERIFY(c->isEditable());
+        QCOMPARE(c->insertPolicy(), QComboBox::NoInsert);
+        QCOMPARE(c->completer(), nullptr);
+        QCOMPARE(c->count(), 0);
+    }
+    QCOMPARE(f.text("cmbClass"), QStringLiteral("Class"));
+    QCOMPARE(f.text("cmbSex"), QStringLiteral("Sex"));
+}
+
+void TestNewD20Form::tabOrderRunsByTabIndex() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    auto next = [&](const char* name) { return focusNext(f.control(name))->objectName(); };
+    // Labels and frames hold places in the sequence but are skipped.
+    QCOMPARE(next("txtName"), QStringLiteral("cmbClass"));
+    QCOMPARE(next("txtHight"), QStringLiteral("txtWieght"));
+    QCOMPARE(next("txtWieght"), QStringLiteral("txtExp"));
+    QCOMPARE(next("txtLevel"), QStringLiteral("txtBaseStr"));
+    QCOMPARE(next("txtBaseStr"), QStringLiteral("txtStrModifier"));
+    QCOMPARE(next("txtStrModifier"), QStringLiteral("txtBaseCon"));
+    QCOMPARE(next("txtCharDesc"), QStringLiteral("List2"));
+    QCOMPARE(next("txtWeapons"), QStringLiteral("cmbRace"));
+    QCOMPARE(next("cmbRace"), QStringLiteral("Text16"));
+    QCOMPARE(next("txtInventory"), QStringLiteral("cmdRollAtt"));
+    QCOMPARE(next("txtACMod"), QStringLiteral("txtGold"));
+    QCOMPARE(next("txtGold"), QStringLiteral("cmbSex"));
+    QCOMPARE(next("cmbSex"), QStringLiteral("Text1"));
+    // One cycle reaches every control that takes the focus exactly once.
+    QSet<QWidget*> seen;
+    QWidget* w = f.control("txtName");
+    do {
+        QVERIFY2(!seen.contains(w), qPrintable(w->objectName()));
+        seen.insert(w);
+        w = focusNext(w);
+    } while (w != f.control("txtName"));
+    QCOMPARE(seen.size(), 39);
+}
+
+void TestNewD20Form::menuBarStandsInTheMainWindow() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    QStringList names, captions;
+    for (QAction* a : f.menuBarActions()) {
+        names << a->objectName();
+        captions << a->text();
+        QCOMPARE(a->menu(), nullptr);
+    }
+    QCOMPARE(names, (QStringList{"mnuSkills", "mnuSpells", "mnuEquipment"}));
+    QCOMPARE(captions, (QStringList{"&Skills", "S&pells", "&Equipment"}));
+    auto* main = qobject_cast<QMainWindow*>(p.windows().find(qg::MainWindowName)->window());
+    QVERIFY(main);
+    QCOMPARE(main->menuBar()->actions(), f.menuBarActions());
+    QVERIFY(f.subWindow());
+    QVERIFY(f.subWindow()->isMaximized());
+}
+
+void TestNewD20Form::loadFillsTheRaceListOnly() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    QComboBox* races = combo(f, "cmbRace");
+    QCOMPARE(items(races), qg::d20::raceNames());
+    QCOMPARE(races->count(), 42);
+    QCOMPARE(races->itemText(13), QStringLiteral("Thaiyeth "));
+    QCOMPARE(races->currentIndex(), -1);
+    QCOMPARE(f.text("cmbRace"), QString());
+    QCOMPARE(combo(f, "cmbClass")->count(), 0);
+    for (QWidget* w : namedControls(f))
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+    QVERIFY(p.platform.messages.isEmpty());
+    QCOMPARE(p.platform.drawsTaken, 0);
+}
+
+void TestNewD20Form::showingAgainKeepsTheSheet() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    pickRace(f, QStringLiteral("Netritheth"));
+    f.setText("txtName", QStringLiteral("Ragna"));
+    pickClass(f, QStringLiteral("Scout"));
+    const auto before = texts(f);
+    QWidget* window = f.window();
+    QCOMPARE(&openSheet(p), &f);
+    QCOMPARE(f.window(), window);
+    QCOMPARE(texts(f), before);
+    QCOMPARE(combo(f, "cmbRace")->count(), 42);
+}
+
+void TestNewD20Form::reopeningGivesABlankSheetWith42Races() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    pickRace(f, QStringLiteral("Brados"));
+    f.setText("txtName", QStringLiteral("Ragna"));
+    f.close();
+    qg::test::settle();
+    QVERIFY(!f.isLoaded());
+    QCOMPARE(&openSheet(p), &f);
+    QCOMPARE(combo(f, "cmbRace")->count(), 42);
+    QCOMPARE(f.text("cmbRace"), QString());
+    QCOMPARE(f.text("txtName"), QString());
+    QCOMPARE(f.text("txtStrModifier"), QString());
+    QCOMPARE(f.text("cmbClass"), QStringLiteral("Class"));
+}
+
+void TestNewD20Form::raceSelectionFillsListsAndModifiers_data() {
+    QTest::addColumn<QString>("race");
+    QTest::addColumn<QStringList>("classes"); // the whole list, or only its last entries
+    QTest::addColumn<int>("classCount");
+    QTest::addColumn<QStringList>("sexes");
+    QTest::addColumn<QStringList>("modifiers"); // Str, Dex, Con, Wis, Int, Cha
+
+    QTest::newRow("Netritheth") << "Netritheth" << QStringList{"Barbarian", "Scout", "Warrior"} << 3
+                                << QStringList{"Female", "Male"}
+                                << QStringList{"5", "-2", "0", "-1", "0", "-3"};
+    QTest::newRow("Zastutheis") << "Zastutheis" << QStringList{"Scout", "Warrior"} << 18
+                                << QStringList{"Female"} << QStringList{"0", "0", "0", "0", "0", "0"};
+    QTest::newRow("Muses") << "Muses" << QStringList{"Magician, Natural", "Telempath"} << 2
+                           << QStringList{"Female", "Male"} << QStringList{"-3", "1", "0", "0", "0", "2"};
+    QTest::newRow("Ceicailum") << "Ceicailum" << QStringList{"Scout", "Mystic Warrior"} << 18
+                               << QStringList{"Female", "Male"} << QStringList{"-1", "1", "0", "0", "0", "0"};
+    QTest::newRow("Thaiyeth ") << "Thaiyeth " << QStringList{"Scout", "Warrior"} << 18
+                               << QStringList{"Female", "Male"} << QStringList{"0", "0", "0", "0", "0", "0"};
+    QTest::newRow("Thavaste") << "Thavaste" << QStringList{"Rogue", "Scholar, Alchemist", "Scout"} << 3
+                              << QStringList{"Female", "Male"} << QStringList{"-1", "-1", "0", "0", "4", "0"};
+}
+
+void TestNewD20Form::raceSelectionFillsListsAndModifiers() {
+    QFETCH(QString, race);
+    QFETCH(QStringList, classes);
+    QFETCH(int, classCount);
+    QFETCH(QStringList, sexes);
+    QFETCH(QStringList, modifiers);
+    Program p;
+    NewD20Form& f = openSheet(p);
+    pickRace(f, race);
+    QCOMPARE(f.text("cmbRace"), race);
+    const QStringList offered = items(combo(f, "cmbClass"));
+    QCOMPARE(offered.size(), classCount);
+    QCOMPARE(offered.mid(offered.size() - classes.size()), classes);
+    QCOMPARE(items(combo(f, "cmbSex")), sexes);
+    QCOMPARE(boxTexts(f, ModifierBoxes), modifiers);
+    // Nothing chosen; the design texts do not come back.
+    for (const char* name : {"cmbClass", "cmbSex"}) {
+        QCOMPARE(combo(f, name)->currentIndex(), -1);
+        QCOMPARE(f.text(name), QString());
+    }
+}
+
+void TestNewD20Form::raceSelectionTouchesNothingElse() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    for (const QString& box : BaseBoxes + ModifiedBoxes)
+        f.setText(qPrintable(box), QStringLiteral("15"));
+    for (const char* box : {"txtName", "txtLevel", "txtHitPoints", "txtGold", "txtBaseAc", "txtAVModifier",
+                            "txtExp", "Text16", "Text1", "txtWieght"})
+        f.setText(box, QStringLiteral("kept"));
+    const auto before = texts(f);
+    pickRace(f, QStringLiteral("Netritheth"));
+    compareExcept(before, texts(f), ModifierBoxes + QStringList{"cmbRace", "cmbClass", "cmbSex"});
+    QVERIFY(p.platform.messages.isEmpty());
+    QCOMPARE(p.platform.drawsTaken, 0);
+}
+
+void TestNewD20Form::raceSelectionReplacesTheEarlierPeople() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    pickRace(f, QStringLiteral("Netritheth"));
+    pickClass(f, QStringLiteral("Warrior"));
+    combo(f, "cmbSex")->setEditText(QStringLiteral("Male"));
+    pickRace(f, QStringLiteral("Lesogeis"));
+    QCOMPARE(boxTexts(f, ModifierBoxes), QStringList(6, QStringLiteral("0")));
+    QCOMPARE(combo(f, "cmbClass")->count(), 19);
+    QCOMPARE(f.text("cmbClass"), QString());
+    QCOMPARE(f.text("cmbSex"), QString());
+
+    // The same people again gives the same lists and drops the class picked in between.
+    const QStringList classes = items(combo(f, "cmbClass"));
+    pickClass(f, QStringLiteral("Rogue"));
+    pickRace(f, QStringLiteral("Lesogeis"));
+    QCOMPARE(items(combo(f, "cmbClass")), classes);
+    QCOMPARE(items(combo(f, "cmbSex")), (QStringList{"Female", "Male"}));
+    QCOMPARE(f.text("cmbClass"), QString());
+}
+
+void TestNewD20Form::noRaceEmptiesTheCombosAndKeepsModifiers() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    pickRace(f, QStringLiteral("Netritheth"));
+    pickClass(f, QStringLiteral("Scout"));
+    // A race text that names no people: only the emptying happens.
+    qg::selectEntry(combo(f, "cmbRace"), -1);
+    QCOMPARE(f.text("cmbRace"), QString());
+    QCOMPARE(combo(f, "cmbClass")->count(), 0);
+    QCOMPARE(combo(f, "cmbSex")->count(), 0);
+    QCOMPARE(f.text("cmbClass"), QString());
+    QCOMPARE(boxTexts(f, ModifierBoxes), (QStringList{"5", "-2", "0", "-1", "0", "-3"}));
+}
+
+void TestNewD20Form::typingInTheClassComboAddsNothing() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    pickRace(f, QStringLiteral("Netritheth"));
+    QComboBox* classes = combo(f, "cmbClass");
+    f.window()->activateWindow();
+    classes->setFocus();
+    QTest::keyClicks(classes->lineEdit(), QStringLiteral("warrior"));
+    QTest::keyClick(classes->lineEdit(), Qt::Key_Return);
+    QCOMPARE(f.text("cmbClass"), QStringLiteral("warrior"));
+    QCOMPARE(classes->count(), 3);
+    QCOMPARE(boxTexts(f, ModifierBoxes), (QStringList{"5", "-2", "0", "-1", "0", "-3"}));
+}
+
+void TestNewD20Form::keysInTheRaceListRunTheSelection() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    QComboBox* races = combo(f, "cmbRace");
+    pickRace(f, QStringLiteral("Geiya"));
+    QTest::keyClick(races, Qt::Key_Down);
+    QCOMPARE(f.text("cmbRace"), QStringLiteral("Movojur"));
+    QCOMPARE(boxTexts(f, ModifierBoxes), (QStringList{"-1", "1", "0", "0", "1", "-1"}));
+    QTest::keyClick(races, Qt::Key_Down);
+    QCOMPARE(f.text("cmbRace"), QStringLiteral("Netritheth"));
+    QCOMPARE(items(combo(f, "cmbClass")), (QStringList{"Barbarian", "Scout", "Warrior"}));
+}
+
+void TestNewD20Form::rollFillsEveryBox() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    pickRace(f, QStringLiteral("Netritheth"));
+    pickClass(f, QStringLiteral("Warrior"));
+    const auto before = texts(f);
+    // Str, Dex, Con, Wis, Int, Cha as u then v; then hit points; then six wealth draws.
+    p.platform.script({0.5f, 0.25f, 0.25f, 0.0f, 0.9375f, 0.9375f, 0.0f, 0.0f, 0.25f, 0.25f, 0.75f, 0.5f});
+    p.platform.script({0.25f, 0.5f});
+    p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    roll(f);
+    QVERIFY(p.platform.messages.isEmpty());
+    QCOMPARE(p.platform.drawsTaken, 20);
+    QCOMPARE(boxTexts(f, BaseBoxes), (QStringList{"12", "10", "19", "8", "10", "16"}));
+    QCOMPARE(boxTexts(f, ModifiedBoxes), (QStringList{"17", "8", "19", "7", "10", "13"}));
+    QCOMPARE(f.text("txtLevel"), QStringLiteral("1"));
+    QCOMPARE(f.text("txtHitPoints"), QStringLiteral("24"));
+    QCOMPARE(f.text("txtGold"), QStringLiteral("180"));
+    compareExcept(before, texts(f),
+                  BaseBoxes + ModifiedBoxes + QStringList{"txtLevel", "txtHitPoints", "txtGold"});
+
+    const std::int16_t bases[] = {f.intBaseStr, f.intBaseDex, f.intBaseCon,
+                                  f.intBaseWis, f.intBaseInt, f.intBaseCha};
+    const std::int16_t mods[] = {f.intStrModifier, f.intDexModifier, f.intConModifier,
+                                 f.intWisModifier, f.intIntModifier, f.intChaModifier};
+    QCOMPARE(QList<int>(std::begin(bases), std::end(bases)), (QList<int>{12, 10, 19, 8, 10, 16}));
+    QCOMPARE(QList<int>(std::begin(mods), std::end(mods)), (QList<int>{5, -2, 0, -1, 0, -3}));
+    QCOMPARE(f.intLevel, 1);
+    QCOMPARE(f.intGold, 180);
+}
+
+void TestNewD20Form::emptyClassShowsTheMessageThenLevelAndGold_data() {
+    QTest::addColumn<QString>("race");
+    QTest::addColumn<QString>("gold");             // with nothing rolled yet
+    QTest::addColumn<QString>("goldAfterWarrior"); // after a Warrior roll of 180
+    QTest::newRow("Movojur") << "Movojur"
+                             << "500"
+                             << "680";
+    QTest::newRow("Geidriyos") << "Geidriyos"
+                               << "1000"
+                               << "1180";
+    QTest::newRow("no bonus") << "Lejos"
+                              << "0"
+                              << "180";
+}
+
+void TestNewD20Form::emptyClassShowsTheMessageThenLevelAndGold() {
+    QFETCH(QString, race);
+    QFETCH(QString, gold);
+    QFETCH(QString, goldAfterWarrior);
+    Program p;
+    NewD20Form& f = openSheet(p);
+    pickRace(f, race);
+    QCOMPARE(f.text("cmbClass"), QString()); // every race pick leaves the class empty
+    const auto before = texts(f);
+    roll(f);
+    QCOMPARE(p.platform.messages.size(), 1);
+    const qg::test::Message& m = p.platform.messages.first();
+    QCOMPARE(m.text, QStringLiteral("Class Can Not be Empty"));
+    QCOMPARE(m.caption, QStringLiteral("quelGen"));
+    QCOMPARE(m.icon, Platform::Icon::None);
+    QCOMPARE(p.platform.drawsTaken, 0);
+    QCOMPARE(f.text("txtLevel"), QStringLiteral("1"));
+    QCOMPARE(f.text("txtGold"), gold);
+    compareExcept(before, texts(f), {"txtLevel", "txtGold"});
+
+    // Wealth rolled once is shown again, with the bonus of the people chosen now.
+    pickRace(f, QStringLiteral("Netritheth"));
+    pickClass(f, QStringLiteral("Warrior"));
+    p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    roll(f);
+    QCOMPARE(f.text("txtGold"), QStringLiteral("180"));
+    pickRace(f, race);
+    roll(f);
+    QCOMPARE(p.platform.messages.size(), 2);
+    QCOMPARE(p.platform.drawsTaken, 20);
+    QCOMPARE(f.text("txtGold"), goldAfterWarrior);
+    QCOMPARE(f.intGold, 180);
+}
+
+void TestNewD20Form::rollOnAFreshSheetStopsAtTheStrModifier() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    const auto before = texts(f);
+    p.platform.script({0.5f, 0.25f});
+    roll(f);
+    QCOMPARE(p.platform.drawsTaken, 2);
+    QCOMPARE(f.text("txtBaseStr"), QStringLiteral("12"));
+    QCOMPARE(f.intBaseStr, 12);
+    compareExcept(before, texts(f), {"txtBaseStr"});
+    QCOMPARE(p.platform.messages.size(), 1);
+    QCOMPARE(p.platform.messages.first().caption, QStringLiteral("quelGen"));
+    QCOMPARE(p.platform.messages.first().icon, Platform::Icon::Warning);
+    QVERIFY(p.platform.messages.first().text.contains(u"Type mismatch"));
+    // The program carries on: the sheet still works.
+    pickRace(f, QStringLiteral("Yaloje"));
+    QCOMPARE(f.text("txtWisModifier"), QStringLiteral("1"));
+}
+
+void TestNewD20Form::unlistedClassRollsOnlyAttributes_data() {
+    QTest::addColumn<QString>("classText");
+    QTest::newRow("lower case") << "warrior";
+    QTest::newRow("design text") << "Class";
+    QTest::newRow("a blank") << " ";
+    QTest::newRow("trailing blank") << "Scout ";
+    QTest::newRow("Mystic Warrior") << "Mystic Warrior";
+    QTest::newRow("Telempath") << "Telempath";
+}
+
+void TestNewD20Form::unlistedClassRollsOnlyAttributes() {
+    QFETCH(QString, classText);
+    Program p;
+    NewD20Form& f = openSheet(p);
+    pickRace(f, QStringLiteral("Geidriyos"));
+    combo(f, "cmbClass")->setEditText(classText);
+    f.setText("txtHitPoints", QStringLiteral("7"));
+    p.platform.script({0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f});
+    roll(f);
+    QVERIFY(p.platform.messages.isEmpty());
+    QCOMPARE(p.platform.drawsTaken, 12);
+    QCOMPARE(boxTexts(f, BaseBoxes), QStringList(6, QStringLiteral("12")));
+    QCOMPARE(boxTexts(f, ModifiedBoxes), QStringList(6, QStringLiteral("12")));
+    QCOMPARE(f.text("txtLevel"), QStringLiteral("1"));
+    QCOMPARE(f.text("txtHitPoints"), QStringLiteral("7"));
+    QCOMPARE(f.text("txtGold"), QStringLiteral("1000"));
+    QCOMPARE(f.intGold, 0);
+}
+
+void TestNewD20Form::crystalmancerIsInTheTable() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    pickRace(f, QStringLiteral("Lesogeis"));
+    combo(f, "cmbClass")->setEditText(QStringLiteral("Magician, Crystalmancer"));
+    p.platform.script({0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f});
+    p.platform.script({0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    roll(f);
+    QCOMPARE(p.platform.drawsTaken, 18);
+    QCOMPARE(f.text("txtHitPoints"), QStringLiteral("4"));
+    QCOMPARE(f.text("txtGold"), QStringLiteral("120"));
+}
+
+// Texts in a Modifier box (Con, the third rolled) or in the level box, read as numbers or failing.
+void TestNewD20Form::conversions_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("converts");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("error");
+
+    const QString mod = QStringLiteral("txtConModifier"), level = QStringLiteral("txtLevel");
+    const QString mismatch = QStringLiteral("Type mismatch"), overflow = QStringLiteral("Overflow");
+    QTest::newRow("modifier blanks around") << mod << " -2 " << true << -2 << QString();
+    QTest::newRow("modifier plus sign") << mod << "+3" << true << 3 << QString();
+    QTest::newRow("modifier 2.5") << mod << "2.5" << true << 2 << QString();
+    QTest::newRow("modifier 3.5") << mod << "3.5" << true << 4 << QString();
+    QTest::newRow("modifier lowest") << mod << "-32768" << true << -32768 << QString();
+    QTest::newRow("level 2.5 stays on screen") << level << "2.5" << true << 2 << QString();
+    QTest::newRow("level 3.5") << level << "3.5" << true << 4 << QString();
+    QTest::newRow("level blanks around") << level << " -2 " << true << -2 << QString();
+    QTest::newRow("level plus sign") << level << "+3" << true << 3 << QString();
+    QTest::newRow("level 0") << level << "0" << true << 0 << QString();
+
+    const QString arabicDigits = QString::fromUtf8("\u0661\u0662");
+    const QString fortyDigits = QStringLiteral("1234567890123456789012345678901234567890");
+    for (const QString& box : {mod, level}) {
+        const QString b = box == mod ? QStringLiteral("modifier ") : QStringLiteral("level ");
+        if (box == mod) // an empty level box is filled, not read
+            QTest::newRow(qPrintable(b + "empty")) << box << "" << false << 0 << mismatch;
+        QTest::newRow(qPrintable(b + "blanks only")) << box << "   " << false << 0 << mismatch;
+        QTest::newRow(qPrintable(b + "letters")) << box << "two" << false << 0 << mismatch;
+        QTest::newRow(qPrintable(b + "32768")) << box << "32768" << false << 0 << overflow;
+        QTest::newRow(qPrintable(b + "-32769")) << box << "-32769" << false << 0 << overflow;
+        QTest::newRow(qPrintable(b + "double sign")) << box << "--2" << false << 0 << mismatch;
+        QTest::newRow(qPrintable(b + "other script")) << box << arabicDigits << false << 0 << mismatch;
+        QTest::newRow(qPrintable(b + "forty digits")) << box << fortyDigits << false << 0 << overflow;
+    }
+    // Converts, but the Modified sum leaves the 16-bit range.
+    QTest::newRow("modifier sum overflows") << mod << "32767" << false << 32767 << overflow;
+}
+
+void TestNewD20Form::conversions() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(bool, converts);
+    QFETCH(int, value);
+    QFETCH(QString, error);
+    Program p;
+    NewD20Form& f = openSheet(p);
+    pickRace(f, QStringLiteral("Lesogeis"));
+    combo(f, "cmbClass")->setEditText(QStringLiteral("Magician, Wizard"));
+    f.setText(qPrintable(box), text);
+    const auto before = texts(f);
+    // Every score 12; hit points x = 4.25; wealth 4 * 2 + 4.
+    for (int i = 0; i < 6; ++i)
+        p.platform.script({0.5f, 0.25f});
+    p.platform.script({0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    roll(f);
+
+    const bool isModifier = box == u"txtConModifier";
+    if (converts) {
+        QVERIFY(p.platform.messages.isEmpty());
+        QCOMPARE(p.platform.drawsTaken, 18);
+        QCOMPARE(f.text(qPrintable(box)), text); // a box that is read is never rewritten
+        if (isModifier) {
+            QCOMPARE(int(f.intConModifier), value);
+            QCOMPARE(f.text("txtConMod"), QString::number(12 + value));
+            QCOMPARE(f.text("txtHitPoints"), QStringLiteral("4"));
+        } else {
+            QCOMPARE(int(f.intLevel), value);
+            QCOMPARE(f.text("txtHitPoints"), QString::number(4 * value));
+        }
+        QCOMPARE(f.text("txtGold"), QStringLiteral("120"));
+        return;
+    }
+
+    QCOMPARE(p.platform.messages.size(), 1);
+    const qg::test::Message& m = p.platform.messages.first();
+    QCOMPARE(m.caption, QStringLiteral("quelGen"));
+    QCOMPARE(m.icon, Platform::Icon::Warning);
+    QVERIFY2(m.text.contains(error), qPrintable(m.text));
+    QCOMPARE(f.intGold, 0);
+    if (isModifier) {
+        // Str and Dex complete, Con's base written, the rest untouched.
+        QCOMPARE(p.platform.drawsTaken, 6);
+        compareExcept(before, texts(f), {"txtBaseStr", "txtStrMod", "txtBaseDex", "txtDexMod", "txtBaseCon"});
+        QCOMPARE(f.text("txtBaseCon"), QStringLiteral("12"));
+        QCOMPARE(f.text("txtDexMod"), QStringLiteral("12"));
+        QCOMPARE(int(f.intConModifier), value);
+    } else {
+        QCOMPARE(p.platform.drawsTaken, 12);
+        compareExcept(before, texts(f), BaseBoxes + ModifiedBoxes);
+        QCOMPARE(boxTexts(f, ModifiedBoxes), QStringList(6, QStringLiteral("12")));
+        QCOMPARE(f.intLevel, 0);
+    }
+}
+
+void TestNewD20Form::netrithethAtTheLowestLevelOverflows() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    pickRace(f, QStringLiteral("Netritheth"));
+    pickClass(f, QStringLiteral("Barbarian"));
+    f.setText("txtLevel", QStringLiteral("-32768"));
+    for (int i = 0; i < 6; ++i)
+        p.platform.script({0.5f, 0.25f});
+    p.platform.script({0.25f, 0.5f});
+    roll(f);
+    QCOMPARE(p.platform.drawsTaken, 14);
+    QCOMPARE(f.text("txtStrMod"), QStringLiteral("17"));
+    QCOMPARE(f.text("txtHitPoints"), QString());
+    QCOMPARE(f.text("txtGold"), QString());
+    QCOMPARE(p.platform.messages.size(), 1);
+    QVERIFY(p.platform.messages.first().text.contains(u"Overflow"));
+
+    // Elsewhere the lowest level is fine, and hit points go beyond 16 bits.
+    pickRace(f, QStringLiteral("Segres"));
+    pickClass(f, QStringLiteral("Barbarian"));
+    for (int i = 0; i < 6; ++i)
+        p.platform.script({0.5f, 0.25f});
+    p.platform.script({0.0f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f});
+    roll(f);
+    QCOMPARE(p.platform.messages.size(), 1);
+    QCOMPARE(f.text("txtHitPoints"), QStringLiteral("-65536"));
+    QCOMPARE(f.text("txtGold"), QStringLiteral("120"));
+}
+
+void TestNewD20Form::keptValuesSurviveClosing() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    pickRace(f, QStringLiteral("Netritheth"));
+    pickClass(f, QStringLiteral("Warrior"));
+    for (int i = 0; i < 6; ++i)
+        p.platform.script({0.5f, 0.25f});
+    p.platform.script({0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    roll(f);
+    QCOMPARE(f.text("txtGold"), QStringLiteral("180"));
+    f.close();
+    qg::test::settle();
+    QCOMPARE(&openSheet(p), &f);
+    QCOMPARE(f.text("txtBaseStr"), QString());
+    QCOMPARE(f.text("txtGold"), QString());
+    QCOMPARE(f.intBaseStr, 12);
+    QCOMPARE(f.intStrModifier, 5);
+    QCOMPARE(f.intLevel, 1);
+    QCOMPARE(f.intGold, 180);
+    pickRace(f, QStringLiteral("Movojur"));
+    roll(f);
+    QCOMPARE(f.text("txtGold"), QStringLiteral("680"));
+}
+
+void TestNewD20Form::sameClicksGiveTheSameNumbers() {
+    auto session = [] {
+        Program p;
+        p.platform.realDrawsWhenEmpty = true;
+        NewD20Form& f = openSheet(p);
+        QStringList seen;
+        for (const char* race : {"Netritheth", "Geidriyos", "Muses"}) {
+            pickRace(f, QString::fromLatin1(race));
+            qg::selectEntry(combo(f, "cmbClass"), 0);
+            roll(f);
+            seen << boxTexts(f, BaseBoxes) << f.text("txtHitPoints") << f.text("txtGold");
+        }
+        return seen;
+    };
+    const QStringList first = session();
+    QCOMPARE(first.size(), 24);
+    for (int i = 0; i < 18; ++i) {
+        if (i % 8 >= 6)
+            continue;
+        const int score = first.at(i).toInt();
+        QVERIFY(score >= 8 && score <= 19);
+    }
+    QCOMPARE(session(), first);
+}
+
+QTEST_MAIN(TestNewD20Form)
+#include "tst_newd20form.moc"
