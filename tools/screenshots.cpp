@@ -92,7 +92,7 @@ public:
         settle();
         const QPixmap picture = window->grab();
         const QString path = out_.filePath(name + QStringLiteral(".png"));
-        if (picture.isNull() || !picture.save(path, "PNG"))
+        if (picture.isNull() || !picture.save(path, "PNG", 0))
             fail(QStringLiteral("cannot write ") + path);
         std::printf("%s  %dx%d\n", qPrintable(QDir::toNativeSeparators(path)), picture.width(),
                     picture.height());
@@ -130,15 +130,14 @@ void run(Shooter& shooter) {
     chooseMenu(d20, "mnuEquipment");
     qg::Form& equipment = loaded(QStringLiteral("frmEquipmentD20"));
     for (const char* box : {"chkBowLong", "chkDagger", "chkSwordLong", "chkShieldWood", "chkHide"})
-        if (auto* check = equipment.control<QCheckBox>(box))
-            check->setChecked(true);
+        QTest::mouseClick(need<QCheckBox>(equipment, box), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
     shooter.shoot(equipment.window(), QStringLiteral("equipment"));
     equipment.close();
     settle();
 
     // Setting-rules sheet: a people (which picks its first archetype), then another archetype
     // so the attribute block shows values, and a language.
-    main.window()->activateWindow();
+    main.window()->activateWindow(); // back to the main window, as a click on it would
     chooseMenu(main, "mnuNewQuel");
     qg::Form& quel = loaded(QStringLiteral("frmNewQuel"));
     pick(quel, "cmbRace", QStringLiteral("Safazes"));
@@ -162,11 +161,11 @@ void run(Shooter& shooter) {
     colourMap.close();
     settle();
 
-    // The about box, once the credits have rolled into view.
+    // The about box, once several lines of the credits have rolled into view (about 24 px a second).
     main.window()->activateWindow();
     chooseMenu(main, "mnuAbout");
     qg::Form& about = loaded(QStringLiteral("frmAbout"));
-    settle(1500);
+    settle(6000);
     shooter.shoot(about.window(), QStringLiteral("about"));
     about.close();
     settle();
@@ -182,7 +181,8 @@ bool useFixedScreen(const QTemporaryDir& dir) {
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(QStringLiteral(R"({"screens": [{"name": "shot", "x": 0, "y": 0, "width": %1, "height": %2,)"
-                              R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                              R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}],)"
+                              R"( "windowFrameMargins": false})")
                    .arg(ScreenWidth)
                    .arg(ScreenHeight)
                    .toUtf8());
@@ -191,13 +191,28 @@ bool useFixedScreen(const QTemporaryDir& dir) {
     return true;
 }
 
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform says so whenever a window is raised; that is expected here.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     const QTemporaryDir scratch;
     useFixedScreen(scratch);
+    previousHandler = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
     qg::setUpApplication();
+    // A steady text cursor, so a focused box looks the same in every run.
+    QApplication::setCursorFlashTime(0);
 
     const QStringList args = QCoreApplication::arguments();
     const QString outPath = args.size() > 1 ? args.at(1) : QStringLiteral("docs/screenshots");

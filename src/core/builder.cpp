@@ -40,6 +40,10 @@ void installFontSubstitutions() {
 QFont fontFor(const FontSpec& spec) {
     QFont font(QString::fromLatin1(spec.face));
     font.setPointSizeF(spec.points);
+    // The free faces that stand in for MS Sans Serif run about a tenth wider; narrowing them keeps
+    // captions inside the widths the windows were designed with.
+    if (QLatin1String(spec.face) == QLatin1String("MS Sans Serif"))
+        font.setStretch(90);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     return font;

@@ -1,7 +1,9 @@
 #include "core/controls.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace qg {
 
@@ -21,6 +23,28 @@ void Label::mouseReleaseEvent(QMouseEvent* e) {
 void Label::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
     emit mouseMoved();
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QFontMetrics metrics(font());
+    const int lineY = metrics.height() / 2;
+    const QColor dark = palette().color(QPalette::Mid);
+    const QColor light = palette().color(QPalette::Light);
+    const QRect box = rect().adjusted(0, lineY, -1, -1);
+    // An etched line: dark, with a light line just inside it.
+    p.setPen(dark);
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setPen(light);
+    p.drawRect(box.adjusted(1, 1, 0, 0));
+    const QString caption = title();
+    if (caption.isEmpty())
+        return;
+    const int width = metrics.horizontalAdvance(caption);
+    const QRect textRect(8, 0, std::min(width, std::max(0, this->width() - 16)), metrics.height());
+    p.fillRect(textRect.adjusted(-2, 0, 2, 0), palette().color(QPalette::Window));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
 }
 
 void Frame::mousePressEvent(QMouseEvent* e) {

@@ -23,6 +23,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 };
 
+// A frame draws its line through the middle of its caption, so that controls placed just below
+// the caption stay clear of the line whatever the widget style.
 class Frame : public QGroupBox {
     Q_OBJECT
 public:
@@ -32,6 +34,7 @@ signals:
     void mouseMoved();
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
