@@ -3,7 +3,7 @@
 # builds into the folder given as $1 (default: build). Sourced by run.sh and test.sh.
 set -euo pipefail
 
-packages=(g++ make cmake qt6-base-dev fonts-liberation xvfb xauth appstream desktop-file-utils dpkg-dev file)
+packages=(g++ make cmake qt6-base-dev fonts-liberation fonts-dejavu-core xvfb xauth appstream desktop-file-utils dpkg-dev file)
 
 missing=()
 for p in "${packages[@]}"; do

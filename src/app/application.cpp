@@ -18,9 +18,9 @@ void setUpApplication() {
     // window happens to close: dismissing the splash closes it before the main window opens.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
-    const QIcon icon(QStringLiteral(":/quelgen.svg"));
-    if (!icon.isNull())
-        QGuiApplication::setWindowIcon(icon);
+    QIcon icon(QStringLiteral(":/quelgen-48.png"));
+    icon.addFile(QStringLiteral(":/quelgen.svg")); // used where the SVG plugin is installed
+    QGuiApplication::setWindowIcon(icon);
 }
 
 int runApplication(QApplication& app) {
