@@ -299,9 +299,9 @@ void buildControls(const WindowSpec& spec, QWidget* surface) {
                 parent = it->second;
         }
         w->setParent(parent);
-        if (c->font.face != FontSpec{}.face || c->font.points != FontSpec{}.points || c->font.bold ||
-            c->font.italic)
-            w->setFont(fontFor(c->font));
+        // Every control carries its own font: in Qt a box inside a frame would otherwise take the
+        // frame's heading font.
+        w->setFont(fontFor(c->font));
         setColours(w, *c);
         w->setGeometry(px(c->left), px(c->top), px(c->width), px(c->height));
         if (c->kind == ControlKind::Label && (c->style & Style::AutoSize))
