@@ -280,7 +280,7 @@ void nameInputsForScreenReaders(const WindowSpec& spec, const std::map<QString, 
 
 } // namespace
 
-void buildControls(const WindowSpec& spec, QWidget* surface) {
+std::map<QString, QWidget*> buildControls(const WindowSpec& spec, QWidget* surface) {
     std::map<QString, QWidget*> byName;
     std::vector<std::pair<const ControlSpec*, QWidget*>> built;
     built.reserve(spec.controls.size());
@@ -323,6 +323,7 @@ void buildControls(const WindowSpec& spec, QWidget* surface) {
     std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    return byName;
 }
 
 QList<QAction*> buildMenus(const WindowSpec& spec, QWidget* owner) {

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QString>
+#include <map>
 
 class QAction;
 class QWidget;
@@ -16,8 +18,8 @@ QFont fontFor(const FontSpec& spec);
 QColor colourFor(long colour); // NoColour gives an invalid QColor
 
 // Creates the controls of `spec` on `surface`, places them in their containers, sets the
-// tab order from the tab indexes.
-void buildControls(const WindowSpec& spec, QWidget* surface);
+// tab order from the tab indexes. Returns the controls by name.
+std::map<QString, QWidget*> buildControls(const WindowSpec& spec, QWidget* surface);
 
 // Creates the menu tree; `owner` owns the menus. Returns the level-0 entries in order.
 // Entries with a target window show it when chosen.

@@ -33,6 +33,10 @@ QMdiSubWindow* Form::subWindow() const {
     return qobject_cast<QMdiSubWindow*>(window_.data());
 }
 
+QWidget* Form::controlWidget(const char* name) const {
+    return surface_ ? controls_.value(QLatin1String(name)).data() : nullptr;
+}
+
 QString Form::text(const char* controlName) const {
     QWidget* w = control(controlName);
     if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -51,6 +55,8 @@ QString Form::text(const char* controlName) const {
 void Form::setText(const char* controlName, const QString& text) {
     QWidget* w = control(controlName);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->text() == text)
+            return; // nothing to redraw
         e->setText(text);
         e->setCursorPosition(0);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
@@ -113,7 +119,9 @@ void Form::buildWindow(QMdiArea* area) {
         surface->setAutoFillBackground(true);
     }
     surface->resize(design);
-    buildControls(spec_, surface);
+    controls_.clear();
+    for (const auto& [name, widget] : buildControls(spec_, surface))
+        controls_.insert(name, widget);
     connect(surface, &Surface::mouseMoved, this, [this] { guard([this] { Form_MouseMove(); }); });
     connect(surface, &Surface::clicked, this, [this] { guard([this] { Form_Click(); }); });
     surface_ = surface;
@@ -241,6 +249,7 @@ void Form::markClosed() {
     window_->removeEventFilter(this);
     window_ = nullptr;
     surface_ = nullptr;
+    controls_.clear();
     menuBarActions_.clear();
     emit loadedChanged(false);
 }

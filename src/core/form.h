@@ -5,6 +5,7 @@
 #include "core/guard.h"
 #include "core/windowspec.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -47,8 +48,9 @@ public:
 
     // A control by name; null when not loaded or not found.
     template <class W = QWidget> W* control(const char* name) const {
-        return surface_ ? surface_->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+        return qobject_cast<W*>(controlWidget(name));
     }
+    QWidget* controlWidget(const char* name) const;
     // The text of a text box, combo box, label, check box or button.
     QString text(const char* controlName) const;
     void setText(const char* controlName, const QString& text);
@@ -104,6 +106,7 @@ private:
     const WindowSpec& spec_;
     QPointer<QWidget> window_;
     QPointer<QWidget> surface_;
+    QHash<QString, QPointer<QWidget>> controls_; // by name, filled when the window is built
     QList<QPointer<QAction>> menuBarActions_;
     bool closing_ = false;
 };
