@@ -2,7 +2,7 @@
 
 #include "core/controls.h"
 #include "core/form.h"
-#include "core/windowspec.h"
+#include "core/windowdesign.h"
 
 #include <QAction>
 #include <QApplication>
@@ -134,14 +134,14 @@ QList<QWidget*> controlsOf(const QWidget* container) {
     return out;
 }
 
-const qg::ControlSpec* specFor(const qg::WindowSpec& spec, const QString& name) {
-    for (const qg::ControlSpec& c : spec.controls)
+const qg::ControlDesign* designFor(const qg::WindowDesign& design, const QString& name) {
+    for (const qg::ControlDesign& c : design.controls)
         if (name == QLatin1String(c.name))
             return &c;
     return nullptr;
 }
 
-Node captureNode(const QWidget* w, const qg::WindowSpec& spec, QSet<const QWidget*>& seen) {
+Node captureNode(const QWidget* w, const qg::WindowDesign& design, QSet<const QWidget*>& seen) {
     Node n;
     seen.insert(w);
     n.kind = kindOf(w);
@@ -160,7 +160,7 @@ Node captureNode(const QWidget* w, const qg::WindowSpec& spec, QSet<const QWidge
         n.alignment = l->alignment();
         n.wordWrap = l->wordWrap();
         // A hand-built window sizes such a label to its caption too, rather than knowing its size.
-        const qg::ControlSpec* c = specFor(spec, n.name);
+        const qg::ControlDesign* c = designFor(design, n.name);
         n.autoSize = c && (c->style & qg::Style::AutoSize);
         n.scaled = l->hasScaledContents();
         if (!l->pixmap().isNull())
@@ -184,7 +184,7 @@ Node captureNode(const QWidget* w, const qg::WindowSpec& spec, QSet<const QWidge
     } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
         n.text = g->title();
         for (QWidget* child : controlsOf(g))
-            n.children.append(captureNode(child, spec, seen));
+            n.children.append(captureNode(child, design, seen));
     } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
         n.text = b->text();
     }
@@ -374,16 +374,16 @@ void read(QDataStream& s, MenuNode& m) {
 
 WindowRecipe capture(const qg::Form& form) {
     WindowRecipe r;
-    const qg::WindowSpec& spec = form.spec();
+    const qg::WindowDesign& design = form.design();
     r.name = form.name();
-    r.kind = spec.kind == qg::WindowKind::Main    ? WindowKind::Main
-             : spec.kind == qg::WindowKind::Child ? WindowKind::Child
+    r.kind = design.kind == qg::WindowKind::Main    ? WindowKind::Main
+             : design.kind == qg::WindowKind::Child ? WindowKind::Child
                                                   : WindowKind::TopLevel;
     r.title = form.window()->windowTitle();
-    r.maximized = spec.openState == qg::OpenState::Maximized;
-    r.fixedSize = spec.border != qg::Border::Sizable;
+    r.maximized = design.openState == qg::OpenState::Maximized;
+    r.fixedSize = design.border != qg::Border::Sizable;
     r.flags = qint32(form.window()->windowFlags());
-    r.surfaceSize = QSize(qg::px(spec.clientWidth), qg::px(spec.clientHeight));
+    r.surfaceSize = QSize(qg::px(design.clientWidth), qg::px(design.clientHeight));
     r.menus = captureMenus(form.menuBarActions());
     if (auto* area = qobject_cast<QMdiArea*>(form.surface())) {
         r.areaBackground = area->background();
@@ -397,7 +397,7 @@ WindowRecipe capture(const qg::Form& form) {
     r.autoFill = surface->autoFillBackground();
     QSet<const QWidget*> seen;
     for (QWidget* w : controlsOf(surface))
-        r.controls.append(captureNode(w, spec, seen));
+        r.controls.append(captureNode(w, design, seen));
     for (const QWidget* f = QApplication::focusWidget(); f; f = f->parentWidget())
         if (seen.contains(f)) {
             r.focusName = f->objectName();

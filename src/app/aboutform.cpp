@@ -13,7 +13,7 @@ namespace qg {
 namespace {
 
 // clang-format off
-constexpr ControlSpec aboutControls[] = {
+constexpr ControlDesign aboutControls[] = {
     // name       kind                     caption      Left  Top  Width Height Tab
     {"picScroll", ControlKind::PictureBox, "",           360,  720, 5175, 2535, 0, nullptr, {},
      Style::None, Red, Black},
@@ -23,7 +23,7 @@ constexpr ControlSpec aboutControls[] = {
      {"MS Sans Serif", 9.75, true}, Style::AutoSize | Style::Transparent, Yellow},
 };
 
-const WindowSpec aboutSpec{"frmAbout", "ABOUT ZEPT", WindowKind::TopLevel, Border::FixedSingle,
+const WindowDesign aboutDesign{"frmAbout", "ABOUT ZEPT", WindowKind::TopLevel, Border::FixedSingle,
                            OpenState::Normal, StartPosition::CenterOwner, 5985, 4185, aboutControls, {}, Black};
 // clang-format on
 
@@ -70,7 +70,7 @@ const QString& AboutForm::credits() {
     return strCredits;
 }
 
-AboutForm::AboutForm() : Form(aboutSpec) {
+AboutForm::AboutForm() : Form(aboutDesign) {
     passTimer_.setSingleShot(true);
     passTimer_.setTimerType(Qt::PreciseTimer);
     connect(&passTimer_, &QTimer::timeout, this, [this] { guard([this] { scrollPass(); }); });

@@ -10,13 +10,13 @@ namespace qg {
 
 namespace {
 
-constexpr WindowSpec placeholder(const char* name, const char* caption) {
+constexpr WindowDesign placeholder(const char* name, const char* caption) {
     return {
         name, caption, WindowKind::Child, Border::Sizable, OpenState::Maximized, StartPosition::PlacedByMain,
         4680, 3090};
 }
 
-constexpr WindowSpec placeholders[] = {
+constexpr WindowDesign placeholders[] = {
     placeholder("frmAddHouseRules", "Add House Rules"),
     placeholder("frmConvertToD20", "Convert To D20"),
     placeholder("frmConvertToQuel", "Convert To Quellmar"),
@@ -50,8 +50,8 @@ std::vector<WindowEntry> appWindows() {
         {"mdiQuellmarMain", [] { return static_cast<Form*>(new MainForm); }},
         {"frmAbout", [] { return static_cast<Form*>(new AboutForm); }},
     };
-    for (const WindowSpec& spec : placeholders)
-        entries.push_back({spec.name, [&spec] { return new Form(spec); }});
+    for (const WindowDesign& design : placeholders)
+        entries.push_back({design.name, [&design] { return new Form(design); }});
     return entries;
 }
 

@@ -5,7 +5,7 @@ namespace qg {
 namespace {
 
 // The handler of each command entry (mnuNewD20_Click and so on) shows the window in the last column.
-constexpr MenuSpec menus[] = {
+constexpr MenuDesign menus[] = {
     {"mnuCreation", "&Creation", 0},
     {"mnuD20Rules", "&D20 Rules", 1},
     {"mnuNewD20", "&New Character", 2, "frmNewD20"},
@@ -51,20 +51,20 @@ constexpr MenuSpec menus[] = {
     {"mnuAbout", "&About", 0, "frmAbout"},
 };
 
-constexpr WindowSpec windowSpec{"mdiQuellmarMain",
-                                "Quellmar Character Generator",
-                                WindowKind::Main,
-                                Border::Sizable,
-                                OpenState::Maximized,
-                                StartPosition::CenterScreen,
-                                4680,
-                                3090,
-                                {},
-                                menus,
-                                WorkspaceColour};
+constexpr WindowDesign windowDesign{"mdiQuellmarMain",
+                                    "Quellmar Character Generator",
+                                    WindowKind::Main,
+                                    Border::Sizable,
+                                    OpenState::Maximized,
+                                    StartPosition::CenterScreen,
+                                    4680,
+                                    3090,
+                                    {},
+                                    menus,
+                                    WorkspaceColour};
 
 } // namespace
 
-MainForm::MainForm() : MdiFrame(windowSpec) {}
+MainForm::MainForm() : MdiFrame(windowDesign) {}
 
 } // namespace qg

@@ -11,16 +11,16 @@ namespace qg {
 
 namespace {
 
-constexpr FontSpec Arial8{"Arial", 8.25};
-constexpr FontSpec Arial12Bold{"Arial", 12, true};
-constexpr FontSpec Arial15Bold{"Arial", 15.75, true};
-constexpr FontSpec Arial18Bold{"Arial", 18, true};
+constexpr FontDesign Arial8{"Arial", 8.25};
+constexpr FontDesign Arial12Bold{"Arial", 12, true};
+constexpr FontDesign Arial15Bold{"Arial", 15.75, true};
+constexpr FontDesign Arial18Bold{"Arial", 18, true};
 
 using enum ControlKind;
 using namespace Style;
 
 // Every control but the frame sits inside Frame1.
-constexpr ControlSpec controls[] = {
+constexpr ControlDesign controls[] = {
     {"Frame1", Frame, "", 150, 60, 9585, 4275, 0},
     {"imgLogo", Image, ":/splash.jpg", 0, 75, 5415, 3345, NoTab, "Frame1", {}, Stretch},
     {"lblLicenseTo", Label, "LicenseTo", 2400, 240, 6855, 255, 1, "Frame1", Arial8, AlignRight},
@@ -36,19 +36,19 @@ constexpr ControlSpec controls[] = {
     {"lblProductName", Label, "Generator", 6720, 1080, 1710, 435, 8, "Frame1", Arial18Bold, AutoSize},
 };
 
-constexpr WindowSpec windowSpec{"frmSplash",
-                                "",
-                                WindowKind::TopLevel,
-                                Border::FixedDialog,
-                                OpenState::Normal,
-                                StartPosition::CenterScreen,
-                                9930,
-                                4470,
-                                controls};
+constexpr WindowDesign windowDesign{"frmSplash",
+                                    "",
+                                    WindowKind::TopLevel,
+                                    Border::FixedDialog,
+                                    OpenState::Normal,
+                                    StartPosition::CenterScreen,
+                                    9930,
+                                    4470,
+                                    controls};
 
 } // namespace
 
-SplashForm::SplashForm() : Form(windowSpec) {}
+SplashForm::SplashForm() : Form(windowDesign) {}
 
 void SplashForm::connectHandlers() {
     on<qg::Frame>("Frame1", &qg::Frame::clicked, [this] { Frame1_Click(); });

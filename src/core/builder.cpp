@@ -37,15 +37,15 @@ void installFontSubstitutions() {
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
 }
 
-QFont fontFor(const FontSpec& spec) {
-    QFont font(QString::fromLatin1(spec.face));
-    font.setPointSizeF(spec.points);
+QFont fontFor(const FontDesign& design) {
+    QFont font(QString::fromLatin1(design.face));
+    font.setPointSizeF(design.points);
     // The free faces that stand in for MS Sans Serif run about a tenth wider; narrowing them keeps
     // captions inside the widths the windows were designed with.
-    if (QLatin1String(spec.face) == QLatin1String("MS Sans Serif"))
+    if (QLatin1String(design.face) == QLatin1String("MS Sans Serif"))
         font.setStretch(90);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setBold(design.bold);
+    font.setItalic(design.italic);
     return font;
 }
 
@@ -68,7 +68,7 @@ Qt::Alignment alignmentFor(unsigned style) {
     return horizontal | Qt::AlignTop;
 }
 
-void setColours(QWidget* w, const ControlSpec& c) {
+void setColours(QWidget* w, const ControlDesign& c) {
     QPalette pal = w->palette();
     bool changed = false;
     if (QColor fore = colourFor(c.foreColour); fore.isValid()) {
@@ -87,7 +87,7 @@ void setColours(QWidget* w, const ControlSpec& c) {
         w->setPalette(pal);
 }
 
-QWidget* createLabel(const ControlSpec& c) {
+QWidget* createLabel(const ControlDesign& c) {
     auto* label = new Label(QString::fromUtf8(c.text));
     label->setAlignment(alignmentFor(c.style));
     label->setWordWrap(!(c.style & Style::AutoSize) && c.height >= 2 * 195);
@@ -95,7 +95,7 @@ QWidget* createLabel(const ControlSpec& c) {
     return label;
 }
 
-QWidget* createTextBox(const ControlSpec& c) {
+QWidget* createTextBox(const ControlDesign& c) {
     if (c.style & Style::MultiLine) {
         auto* edit = new QPlainTextEdit(QString::fromUtf8(c.text));
         edit->setLineWrapMode((c.style & Style::WordWrap) ? QPlainTextEdit::WidgetWidth
@@ -129,7 +129,7 @@ protected:
     }
 };
 
-QWidget* createCombo(const ControlSpec& c) {
+QWidget* createCombo(const ControlDesign& c) {
     auto* combo = new QComboBox;
     combo->setEditable(c.kind == ControlKind::ComboBox);
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -147,7 +147,7 @@ QWidget* createCombo(const ControlSpec& c) {
     return combo;
 }
 
-QWidget* createImage(const ControlSpec& c) {
+QWidget* createImage(const ControlDesign& c) {
     auto* image = new Image;
     QPixmap picture(QString::fromUtf8(c.text));
     image->setPixmap(picture);
@@ -156,7 +156,7 @@ QWidget* createImage(const ControlSpec& c) {
     return image;
 }
 
-QWidget* createControl(const ControlSpec& c) {
+QWidget* createControl(const ControlDesign& c) {
     switch (c.kind) {
     case ControlKind::Label:
         return createLabel(c);
@@ -191,7 +191,7 @@ bool takesFocus(ControlKind kind) {
     return kind != ControlKind::Label && kind != ControlKind::Frame && kind != ControlKind::Image;
 }
 
-bool sameContainer(const ControlSpec& a, const ControlSpec& b) {
+bool sameContainer(const ControlDesign& a, const ControlDesign& b) {
     if (!a.container || !b.container)
         return a.container == b.container;
     return std::strcmp(a.container, b.container) == 0;
@@ -210,10 +210,10 @@ QString plainCaption(QString caption) {
 
 // The label a reader would take for an input's caption: the nearest label on its row to the left,
 // else the nearest label above it in its column, within the same container.
-const ControlSpec* captionLabel(const WindowSpec& spec, const ControlSpec& input, bool leftOnly) {
-    const ControlSpec* best = nullptr;
+const ControlDesign* captionLabel(const WindowDesign& design, const ControlDesign& input, bool leftOnly) {
+    const ControlDesign* best = nullptr;
     int bestDistance = 0;
-    for (const ControlSpec& c : spec.controls) {
+    for (const ControlDesign& c : design.controls) {
         if (c.kind != ControlKind::Label || !sameContainer(c, input))
             continue;
         const bool sameRow = c.top < input.top + input.height && input.top < c.top + c.height;
@@ -231,9 +231,9 @@ const ControlSpec* captionLabel(const WindowSpec& spec, const ControlSpec& input
     return best;
 }
 
-const ControlSpec* columnHeader(const WindowSpec& spec, const ControlSpec& input) {
-    const ControlSpec* best = nullptr;
-    for (const ControlSpec& c : spec.controls) {
+const ControlDesign* columnHeader(const WindowDesign& design, const ControlDesign& input) {
+    const ControlDesign* best = nullptr;
+    for (const ControlDesign& c : design.controls) {
         if (c.kind != ControlKind::Label || !sameContainer(c, input))
             continue;
         const bool sameColumn = c.left < input.left + input.width && input.left < c.left + c.width;
@@ -244,15 +244,15 @@ const ControlSpec* columnHeader(const WindowSpec& spec, const ControlSpec& input
 }
 
 // Names every input after its label so that a screen reader announces it.
-void nameInputsForScreenReaders(const WindowSpec& spec, const std::map<QString, QWidget*>& byName) {
-    std::map<const ControlSpec*, int> sharing; // how many inputs take the same row label
-    std::vector<std::pair<const ControlSpec*, const ControlSpec*>> pairs;
-    for (const ControlSpec& c : spec.controls) {
+void nameInputsForScreenReaders(const WindowDesign& design, const std::map<QString, QWidget*>& byName) {
+    std::map<const ControlDesign*, int> sharing; // how many inputs take the same row label
+    std::vector<std::pair<const ControlDesign*, const ControlDesign*>> pairs;
+    for (const ControlDesign& c : design.controls) {
         if (!isInput(c.kind))
             continue;
-        const ControlSpec* label = captionLabel(spec, c, true);
+        const ControlDesign* label = captionLabel(design, c, true);
         if (!label)
-            label = captionLabel(spec, c, false);
+            label = captionLabel(design, c, false);
         pairs.emplace_back(&c, label);
         if (label)
             ++sharing[label];
@@ -263,7 +263,7 @@ void nameInputsForScreenReaders(const WindowSpec& spec, const std::map<QString, 
         if (label) {
             name = plainCaption(QString::fromUtf8(label->text));
             if (sharing[label] > 1)
-                if (const ControlSpec* header = columnHeader(spec, *input); header && header != label)
+                if (const ControlDesign* header = columnHeader(design, *input); header && header != label)
                     name += u' ' + plainCaption(QString::fromUtf8(header->text));
             if (auto* buddy = qobject_cast<QLabel*>(byName.at(QString::fromLatin1(label->name))))
                 if (!buddy->buddy())
@@ -280,11 +280,11 @@ void nameInputsForScreenReaders(const WindowSpec& spec, const std::map<QString, 
 
 } // namespace
 
-std::map<QString, QWidget*> buildControls(const WindowSpec& spec, QWidget* surface) {
+std::map<QString, QWidget*> buildControls(const WindowDesign& design, QWidget* surface) {
     std::map<QString, QWidget*> byName;
-    std::vector<std::pair<const ControlSpec*, QWidget*>> built;
-    built.reserve(spec.controls.size());
-    for (const ControlSpec& c : spec.controls) {
+    std::vector<std::pair<const ControlDesign*, QWidget*>> built;
+    built.reserve(design.controls.size());
+    for (const ControlDesign& c : design.controls) {
         QWidget* w = createControl(c);
         w->setObjectName(QString::fromLatin1(c.name));
         byName[w->objectName()] = w;
@@ -314,7 +314,7 @@ std::map<QString, QWidget*> buildControls(const WindowSpec& spec, QWidget* surfa
         w->setFocusPolicy(takesFocus(c->kind) ? Qt::StrongFocus : Qt::NoFocus);
         w->show();
     }
-    nameInputsForScreenReaders(spec, byName);
+    nameInputsForScreenReaders(design, byName);
     // Tab order: focusable controls by tab index, across containers.
     std::vector<std::pair<int, QWidget*>> order;
     for (auto& [c, w] : built)
@@ -326,18 +326,18 @@ std::map<QString, QWidget*> buildControls(const WindowSpec& spec, QWidget* surfa
     return byName;
 }
 
-QList<QAction*> buildMenus(const WindowSpec& spec, QWidget* owner) {
+QList<QAction*> buildMenus(const WindowDesign& design, QWidget* owner) {
     QList<QAction*> top;
     std::vector<QMenu*> open; // the submenu at each level
-    for (const MenuSpec& m : spec.menus) {
+    for (const MenuDesign& m : design.menus) {
         const QString name = QString::fromLatin1(m.name);
         const QString caption = QString::fromUtf8(m.caption);
         QMenu* parentMenu = (m.level > 0 && size_t(m.level) <= open.size()) ? open[m.level - 1] : nullptr;
         open.resize(size_t(m.level));
         QAction* action = nullptr;
         const bool isHeader = [&] {
-            const MenuSpec* next = &m + 1;
-            return next < spec.menus.data() + spec.menus.size() && next->level > m.level;
+            const MenuDesign* next = &m + 1;
+            return next < design.menus.data() + design.menus.size() && next->level > m.level;
         }();
         if (caption == QStringLiteral("-")) {
             action = new QAction(owner);

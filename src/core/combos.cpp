@@ -24,6 +24,8 @@ static int sortedPlace(const QComboBox* combo, const QString& item) {
 }
 
 void appendItems(QComboBox* combo, const QStringList& items) {
+    if (!combo)
+        return;
     const QString shown = combo->currentText();
     const int selected = combo->currentIndex();
     const QString selectedText = selected >= 0 ? combo->itemText(selected) : QString();
@@ -48,6 +50,8 @@ void appendItem(QComboBox* combo, const QString& item) {
 }
 
 void clearCombo(QComboBox* combo) {
+    if (!combo)
+        return;
     const bool blocked = combo->blockSignals(true);
     combo->clear();
     if (combo->isEditable())
@@ -56,6 +60,8 @@ void clearCombo(QComboBox* combo) {
 }
 
 void selectEntry(QComboBox* combo, int index) {
+    if (!combo)
+        return;
     combo->setCurrentIndex(index);
     if (QLineEdit* edit = combo->lineEdit())
         edit->setCursorPosition(0); // show the start of a long name

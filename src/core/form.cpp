@@ -20,8 +20,8 @@
 
 namespace qg {
 
-Form::Form(const WindowSpec& spec) : spec_(spec) {
-    setObjectName(QString::fromLatin1(spec.name));
+Form::Form(const WindowDesign& design) : design_(design) {
+    setObjectName(QString::fromLatin1(design.name));
 }
 
 Form::~Form() {
@@ -103,16 +103,16 @@ void Form::load(QMdiArea* area) {
 }
 
 void Form::buildWindow(QMdiArea* area) {
-    const QSize design(px(spec_.clientWidth), px(spec_.clientHeight));
-    const QString caption = QString::fromUtf8(spec_.caption);
-    if (spec_.kind == WindowKind::Main) {
+    const QSize design(px(design_.clientWidth), px(design_.clientHeight));
+    const QString caption = QString::fromUtf8(design_.caption);
+    if (design_.kind == WindowKind::Main) {
         buildMainWindow(design);
         return;
     }
 
     auto* surface = new Surface(design);
-    surface->setFont(fontFor(FontSpec{}));
-    if (QColor back = colourFor(spec_.backColour); back.isValid()) {
+    surface->setFont(fontFor(FontDesign{}));
+    if (QColor back = colourFor(design_.backColour); back.isValid()) {
         QPalette pal = surface->palette();
         pal.setColor(QPalette::Window, back);
         surface->setPalette(pal);
@@ -120,14 +120,14 @@ void Form::buildWindow(QMdiArea* area) {
     }
     surface->resize(design);
     controls_.clear();
-    for (const auto& [name, widget] : buildControls(spec_, surface))
+    for (const auto& [name, widget] : buildControls(design_, surface))
         controls_.insert(name, widget);
     connect(surface, &Surface::mouseMoved, this, [this] { guard([this] { Form_MouseMove(); }); });
     connect(surface, &Surface::clicked, this, [this] { guard([this] { Form_Click(); }); });
     surface_ = surface;
 
     QWidget* window = nullptr;
-    if (spec_.kind == WindowKind::Child && area) {
+    if (design_.kind == WindowKind::Child && area) {
         auto* sub = new QMdiSubWindow;
         sub->setWidget(surface);
         area->addSubWindow(sub);
@@ -135,12 +135,12 @@ void Form::buildWindow(QMdiArea* area) {
     } else {
         auto* main = new QMainWindow;
         main->setCentralWidget(surface);
-        if (spec_.border != Border::Sizable) {
+        if (design_.border != Border::Sizable) {
             surface->setFixedSize(design);
             Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                     Qt::MSWindowsFixedSizeDialogHint;
-            if (spec_.border == Border::FixedSingle)
+            if (design_.border == Border::FixedSingle)
                 flags |= Qt::WindowMinimizeButtonHint;
             main->setWindowFlags(flags);
         }
@@ -153,9 +153,9 @@ void Form::buildWindow(QMdiArea* area) {
     window_ = window;
 
     menuBarActions_.clear();
-    for (QAction* a : buildMenus(spec_, window))
+    for (QAction* a : buildMenus(design_, window))
         menuBarActions_.append(a);
-    if (spec_.kind == WindowKind::TopLevel)
+    if (design_.kind == WindowKind::TopLevel)
         if (auto* main = qobject_cast<QMainWindow*>(window); main && !menuBarActions_.isEmpty())
             main->menuBar()->addActions(menuBarActions());
 }
@@ -165,29 +165,29 @@ void Form::buildMainWindow(QSize design) {
     auto* main = new QMainWindow;
     auto* area = new QMdiArea;
     area->setObjectName(QStringLiteral("mdiArea"));
-    if (QColor back = colourFor(spec_.backColour); back.isValid())
+    if (QColor back = colourFor(design_.backColour); back.isValid())
         area->setBackground(back);
     area->setMinimumSize(QSize(1, 1));
     main->setCentralWidget(area);
     main->resize(design);
     main->setObjectName(name());
-    main->setWindowTitle(QString::fromUtf8(spec_.caption));
+    main->setWindowTitle(QString::fromUtf8(design_.caption));
     main->setAttribute(Qt::WA_DeleteOnClose);
     main->installEventFilter(this);
     surface_ = area;
     window_ = main;
     menuBarActions_.clear();
-    for (QAction* a : buildMenus(spec_, main))
+    for (QAction* a : buildMenus(design_, main))
         menuBarActions_.append(a);
 }
 
 void Form::place() {
     QWidget* w = window_;
-    if (spec_.kind != WindowKind::Main)
+    if (design_.kind != WindowKind::Main)
         w->resize(w->sizeHint());
-    if (spec_.border != Border::Sizable)
+    if (design_.border != Border::Sizable)
         w->setFixedSize(w->sizeHint());
-    if (spec_.kind != WindowKind::Child) {
+    if (design_.kind != WindowKind::Child) {
         QScreen* screen = QGuiApplication::primaryScreen();
         if (screen) {
             QRect frame(QPoint(0, 0), w->size());
@@ -195,19 +195,19 @@ void Form::place() {
             w->move(frame.topLeft());
         }
     }
-    if (spec_.openState == OpenState::Maximized)
+    if (design_.openState == OpenState::Maximized)
         w->showMaximized();
     else
         w->show();
-    if (spec_.kind != WindowKind::Child) {
+    if (design_.kind != WindowKind::Child) {
         w->raise();
         w->activateWindow();
     }
 }
 
 void Form::focusFirstControl() {
-    const ControlSpec* first = nullptr;
-    for (const ControlSpec& c : spec_.controls) {
+    const ControlDesign* first = nullptr;
+    for (const ControlDesign& c : design_.controls) {
         if (c.kind == ControlKind::Label || c.kind == ControlKind::Frame || c.kind == ControlKind::Image ||
             c.tabIndex == NoTab)
             continue;

@@ -3,7 +3,7 @@
 // its widgets exist only while the window is loaded (open).
 
 #include "core/guard.h"
-#include "core/windowspec.h"
+#include "core/windowdesign.h"
 
 #include <QHash>
 #include <QList>
@@ -31,11 +31,11 @@ class PictureBox;
 class Form : public QObject {
     Q_OBJECT
 public:
-    explicit Form(const WindowSpec& spec);
+    explicit Form(const WindowDesign& design);
     ~Form() override;
 
-    const WindowSpec& spec() const { return spec_; }
-    QString name() const { return QString::fromLatin1(spec_.name); }
+    const WindowDesign& design() const { return design_; }
+    QString name() const { return QString::fromLatin1(design_.name); }
     bool isLoaded() const { return !window_.isNull(); }
 
     // The on-screen window, named after the form: a QMdiSubWindow for a child window,
@@ -103,7 +103,7 @@ private:
     void focusFirstControl();
     void markClosed();
 
-    const WindowSpec& spec_;
+    const WindowDesign& design_;
     QPointer<QWidget> window_;
     QPointer<QWidget> surface_;
     QHash<QString, QPointer<QWidget>> controls_; // by name, filled when the window is built

@@ -11,7 +11,7 @@
 
 namespace qg {
 
-MdiFrame::MdiFrame(const WindowSpec& spec) : Form(spec) {
+MdiFrame::MdiFrame(const WindowDesign& design) : Form(design) {
     connect(&windows(), &Windows::windowLoaded, this, &MdiFrame::updateMenuBar);
     connect(&windows(), &Windows::windowClosed, this, &MdiFrame::updateMenuBar);
 }

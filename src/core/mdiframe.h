@@ -11,7 +11,7 @@ namespace qg {
 class MdiFrame : public Form {
     Q_OBJECT
 public:
-    explicit MdiFrame(const WindowSpec& spec);
+    explicit MdiFrame(const WindowDesign& design);
     QMdiArea* mdiArea() const;
     // Puts the active child's menus, or the main menus, into the menu bar.
     void updateMenuBar();

@@ -101,7 +101,7 @@ Form& Windows::show(const QString& name) {
         form.activate();
         return form;
     }
-    QMdiArea* area = form.spec().kind == WindowKind::Child ? mdiArea() : nullptr;
+    QMdiArea* area = form.design().kind == WindowKind::Child ? mdiArea() : nullptr;
     form.load(area);
     if (form.isLoaded() && area)
         form.activate();

@@ -10,7 +10,7 @@ namespace {
 using enum ControlKind;
 
 // clang-format off
-constexpr ControlSpec EquipmentControls[] = {
+constexpr ControlDesign EquipmentControls[] = {
     // name                    kind      caption                        Left   Top  Width Height Tab container
     {"frmEquipment",           Frame,    "Equipment",                    120,  480, 15135, 8895,  0},
     {"frmRanged",              Frame,    "Ranged Weapons",               240,  480, 3015, 4455,  1, "frmEquipment"},
@@ -70,13 +70,13 @@ constexpr ControlSpec EquipmentControls[] = {
     {"chkLance",               CheckBox, "Lance",                       3960, 3600, 1215,  255, 20},
 };
 
-constexpr MenuSpec EquipmentMenus[] = {
+constexpr MenuDesign EquipmentMenus[] = {
     {"mnuD20Character", "&Character Sheet", 0, "frmNewD20"},
     {"mnuSKills",       "&Skills",          0, "frmSkillD20"},
     {"mnuSpells",       "S&pells",          0, "frmSpellD20"},
 };
 
-constexpr ControlSpec SkillControls[] = {
+constexpr ControlDesign SkillControls[] = {
     // name             kind      text      Left   Top  Width Height Tab container
     {"Frame1",          Frame,    "Frame1",  120,  120, 4455, 9615, 0},
     {"Frame2",          Frame,    "Frame2", 4800,  120, 4815, 9615, 1},
@@ -87,44 +87,44 @@ constexpr ControlSpec SkillControls[] = {
 };
 // clang-format on
 
-const WindowSpec EquipmentSpec{"frmEquipmentD20",
-                               "Equipment D20",
+const WindowDesign EquipmentDesign{"frmEquipmentD20",
+                                   "Equipment D20",
+                                   WindowKind::TopLevel,
+                                   Border::Sizable,
+                                   OpenState::Maximized,
+                                   StartPosition::CenterScreen,
+                                   4680,
+                                   3090,
+                                   EquipmentControls,
+                                   EquipmentMenus};
+
+const WindowDesign SkillDesign{"frmSkillD20",
+                               "Skill D20 List",
+                               WindowKind::TopLevel,
+                               Border::Sizable,
+                               OpenState::Maximized,
+                               StartPosition::CenterScreen,
+                               14460,
+                               9885,
+                               SkillControls};
+
+const WindowDesign SpellDesign{"frmSpellD20",
+                               "D20 Spell List",
                                WindowKind::TopLevel,
                                Border::Sizable,
                                OpenState::Maximized,
                                StartPosition::CenterScreen,
                                4680,
-                               3090,
-                               EquipmentControls,
-                               EquipmentMenus};
-
-const WindowSpec SkillSpec{"frmSkillD20",
-                           "Skill D20 List",
-                           WindowKind::TopLevel,
-                           Border::Sizable,
-                           OpenState::Maximized,
-                           StartPosition::CenterScreen,
-                           14460,
-                           9885,
-                           SkillControls};
-
-const WindowSpec SpellSpec{"frmSpellD20",
-                           "D20 Spell List",
-                           WindowKind::TopLevel,
-                           Border::Sizable,
-                           OpenState::Maximized,
-                           StartPosition::CenterScreen,
-                           4680,
-                           3090};
+                               3090};
 
 } // namespace
 
 std::vector<WindowEntry> d20Windows() {
     return {
         {"frmNewD20", []() -> Form* { return new NewD20Form; }},
-        {"frmEquipmentD20", []() -> Form* { return new Form(EquipmentSpec); }},
-        {"frmSkillD20", []() -> Form* { return new Form(SkillSpec); }},
-        {"frmSpellD20", []() -> Form* { return new Form(SpellSpec); }},
+        {"frmEquipmentD20", []() -> Form* { return new Form(EquipmentDesign); }},
+        {"frmSkillD20", []() -> Form* { return new Form(SkillDesign); }},
+        {"frmSpellD20", []() -> Form* { return new Form(SpellDesign); }},
     };
 }
 

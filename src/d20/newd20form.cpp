@@ -16,11 +16,11 @@ namespace {
 
 using enum ControlKind;
 
-constexpr FontSpec GoldFont{"MS Sans Serif", 9.75};
+constexpr FontDesign GoldFont{"MS Sans Serif", 9.75};
 
 // Listed so that the stray boxes on the window lie behind the character frame.
 // clang-format off
-constexpr ControlSpec Controls[] = {
+constexpr ControlDesign Controls[] = {
     // name              kind       text                     Left   Top  Width Height Tab container
     {"frmInventory",     Frame,     "Inventory",             10200,  240, 4815, 9975, 50},
     {"txtWieght",        TextBox,   "",                       4200, 1200, 1215,  285, 14},
@@ -99,23 +99,23 @@ constexpr ControlSpec Controls[] = {
     {"cmdRollAtt",       Button,    "ROLL!",                  2280, 2880,  855,  255, 53, "frmAttributes"},
 };
 
-constexpr MenuSpec Menus[] = {
+constexpr MenuDesign Menus[] = {
     {"mnuSkills",    "&Skills",    0, "frmSkillD20"},
     {"mnuSpells",    "S&pells",    0, "frmSpellD20"},
     {"mnuEquipment", "&Equipment", 0, "frmEquipmentD20"},
 };
 // clang-format on
 
-const WindowSpec Spec{"frmNewD20",
-                      "New D20 Character",
-                      WindowKind::Child,
-                      Border::Sizable,
-                      OpenState::Maximized,
-                      StartPosition::PlacedByMain,
-                      10200,
-                      10500,
-                      Controls,
-                      Menus};
+const WindowDesign Design{"frmNewD20",
+                          "New D20 Character",
+                          WindowKind::Child,
+                          Border::Sizable,
+                          OpenState::Maximized,
+                          StartPosition::PlacedByMain,
+                          10200,
+                          10500,
+                          Controls,
+                          Menus};
 
 // One row per attribute in roll order: the boxes and the values the roll keeps.
 struct AttributeRow {
@@ -138,7 +138,7 @@ static_assert(std::size(Attributes) == d20::AttributeCount);
 
 } // namespace
 
-NewD20Form::NewD20Form() : Form(Spec) {}
+NewD20Form::NewD20Form() : Form(Design) {}
 
 void NewD20Form::connectHandlers() {
     on<QComboBox>("cmbRace", &QComboBox::activated, [this] { cmbRace_click(); });

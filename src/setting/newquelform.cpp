@@ -16,7 +16,7 @@ namespace {
 
 using K = ControlKind;
 
-constexpr FontSpec Heading{"MS Sans Serif", 12.0, true, false};
+constexpr FontDesign Heading{"MS Sans Serif", 12.0, true, false};
 constexpr unsigned Auto = Style::AutoSize;
 
 constexpr const char* Attributes = "frmAttributes";
@@ -25,7 +25,7 @@ constexpr const char* Languages = "frameLanguages";
 constexpr const char* SpecialAb = "frameSpecialAb";
 
 // clang-format off
-constexpr ControlSpec sheetControls[] = {
+constexpr ControlDesign sheetControls[] = {
     // name                         kind       text                                left   top    width  height tab  container    font     style
     {"txtName",                     K::TextBox,  "",                                120,   360,  2895,   285,   0},
     {"lblName",                     K::Label,    "Name",                            120,     0,   705,   300,   1, nullptr,     Heading, Auto},
@@ -165,15 +165,15 @@ constexpr ControlSpec sheetControls[] = {
 };
 // clang-format on
 
-const WindowSpec sheetSpec{"frmNewQuel",
-                           "Quellmar Character Information",
-                           WindowKind::Child,
-                           Border::Sizable,
-                           OpenState::Maximized,
-                           StartPosition::PlacedByMain,
-                           15240,
-                           10185,
-                           sheetControls};
+const WindowDesign sheetDesign{"frmNewQuel",
+                               "Quellmar Character Information",
+                               WindowKind::Child,
+                               Border::Sizable,
+                               OpenState::Maximized,
+                               StartPosition::PlacedByMain,
+                               15240,
+                               10185,
+                               sheetControls};
 
 // The boxes an archetype row is written to, in the row's order.
 constexpr const char* attributeBoxes[quel::AttributeCount] = {
@@ -191,7 +191,7 @@ constexpr const char* languageNameBoxes[] = {
 const QString NewQuelForm::LanguagesFullMessage =
     QStringLiteral("All twelve language rows are full. Clear a row to add another language.");
 
-NewQuelForm::NewQuelForm() : Form(sheetSpec) {}
+NewQuelForm::NewQuelForm() : Form(sheetDesign) {}
 
 void NewQuelForm::connectHandlers() {
     on<QComboBox>("cmbRace", &QComboBox::activated, [this] { cmbRace_click(); });

@@ -6,7 +6,7 @@ namespace {
 
 // clang-format off
 // Only the colour world map exists so far; the other entries are there to be filled in later.
-constexpr MenuSpec mapsMenus[] = {
+constexpr MenuDesign mapsMenus[] = {
     // name              caption              level  shows
     {"mnuWorldMap",      "&World Map",        0},
     {"mnuColorMap",      "&Color",            1,     "frmColorMap"},
@@ -20,17 +20,17 @@ constexpr MenuSpec mapsMenus[] = {
 };
 
 // The picture is shown at its own size, so its rightmost strip lies beyond the client area.
-constexpr ControlSpec colorMapControls[] = {
+constexpr ControlDesign colorMapControls[] = {
     // name    kind                caption            Left  Top  Width  Height
     {"Image1", ControlKind::Image, ":/world_map.jpg",  120,  120, 12000, 9000},
 };
 
 } // namespace
 
-const WindowSpec mapsSpec{"frmMaps", "Quellmar Maps", WindowKind::Child, Border::Sizable,
+const WindowDesign mapsDesign{"frmMaps", "Quellmar Maps", WindowKind::Child, Border::Sizable,
                           OpenState::Maximized, StartPosition::PlacedByMain, 9765, 3090, {}, mapsMenus};
 
-const WindowSpec colorMapSpec{"frmColorMap", "Color Map of Quellmar", WindowKind::TopLevel,
+const WindowDesign colorMapDesign{"frmColorMap", "Color Map of Quellmar", WindowKind::TopLevel,
                               Border::FixedSingle, OpenState::Normal, StartPosition::CenterScreen,
                               11955, 9135, colorMapControls};
 // clang-format on

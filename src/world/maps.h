@@ -1,11 +1,11 @@
 #pragma once
 // The maps window, whose menu leads to the maps of Quellmar, and the colour world map.
 
-#include "core/windowspec.h"
+#include "core/windowdesign.h"
 
 namespace qg {
 
-extern const WindowSpec mapsSpec;
-extern const WindowSpec colorMapSpec;
+extern const WindowDesign mapsDesign;
+extern const WindowDesign colorMapDesign;
 
 } // namespace qg

@@ -12,7 +12,7 @@ namespace {
 using enum ControlKind;
 
 // clang-format off
-constexpr ControlSpec religionControls[] = {
+constexpr ControlDesign religionControls[] = {
     // name           kind      caption              Left  Top  Width Height Tab container
     {"frmQuelDieties", Frame,    "Quellmar Dieties",   360,  480, 6735, 7215, 0},
     {"cmbDieties",     ComboBox, "Dieties",            240,  360, 2775,  315, 1, "frmQuelDieties"},
@@ -22,7 +22,7 @@ constexpr ControlSpec religionControls[] = {
     {"List1",          ListBox,  "",                  7920, 1440, 1095,  840, 4},
 };
 
-const WindowSpec religionSpec{"frmReligion", "Quellmar Religion", WindowKind::Child, Border::Sizable,
+const WindowDesign religionDesign{"frmReligion", "Quellmar Religion", WindowKind::Child, Border::Sizable,
                               OpenState::Maximized, StartPosition::PlacedByMain, 4680, 3090, religionControls};
 // clang-format on
 
@@ -83,7 +83,7 @@ std::span<const Deity> deityTable() {
     return deities;
 }
 
-ReligionForm::ReligionForm() : Form(religionSpec) {}
+ReligionForm::ReligionForm() : Form(religionDesign) {}
 
 void ReligionForm::connectHandlers() {
     on<QComboBox>("cmbDieties", &QComboBox::activated, [this] { cmbDieties_Click(); });

@@ -7,7 +7,7 @@
 std::vector<qg::WindowEntry> qg::worldWindows() {
     return {
         {"frmReligion", []() -> Form* { return new ReligionForm; }},
-        {"frmMaps", []() -> Form* { return new Form(mapsSpec); }},
-        {"frmColorMap", []() -> Form* { return new Form(colorMapSpec); }},
+        {"frmMaps", []() -> Form* { return new Form(mapsDesign); }},
+        {"frmColorMap", []() -> Form* { return new Form(colorMapDesign); }},
     };
 }

@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(loaded, expected);
         Form& shown = p.windows().get(window);
         QCOMPARE(shown.window()->windowTitle(), caption);
-        if (shown.spec().kind == WindowKind::Child) {
+        if (shown.design().kind == WindowKind::Child) {
             QCOMPARE(shown.subWindow()->mdiArea()->subWindowList().size(), 1);
             QVERIFY(shown.window()->isMaximized());
         } else {

@@ -22,14 +22,14 @@ namespace {
 
 using enum ControlKind;
 
-constexpr MenuSpec mainMenus[] = {
+constexpr MenuDesign mainMenus[] = {
     {"mnuFile", "&File", 0},
     {"mnuSheet", "&Sheet", 1, "frmSheet"},
     {"mnuSep", "-", 1},
     {"mnuPlain", "&Plain", 1, "frmPlain"},
     {"mnuTool", "&Tool", 0, "frmTool"},
 };
-constexpr WindowSpec mainSpec{"mdiMain",
+constexpr WindowDesign mainDesign{"mdiMain",
                               "Main",
                               WindowKind::Main,
                               Border::Sizable,
@@ -40,7 +40,7 @@ constexpr WindowSpec mainSpec{"mdiMain",
                               {},
                               mainMenus};
 
-constexpr ControlSpec sheetControls[] = {
+constexpr ControlDesign sheetControls[] = {
     {"frmBox", Frame, "Box", 600, 600, 3000, 1500, 0},
     {"lblName", Label, "Name", 120, 240, 600, 195, 1, "frmBox"},
     {"txtSecond", TextBox, "", 120, 600, 1500, 285, 5, "frmBox"},
@@ -48,8 +48,8 @@ constexpr ControlSpec sheetControls[] = {
     {"cmbKind", ComboBox, "Kind", 1800, 30, 1500, 315, 4},
     {"cmbSorted", ComboBox, "", 1800, 400, 1500, 315, 6, nullptr, {}, Style::Sorted},
 };
-constexpr MenuSpec sheetMenus[] = {{"mnuOwn", "&Own", 0, "frmTool"}, {"mnuOther", "O&ther", 0}};
-constexpr WindowSpec sheetSpec{"frmSheet",
+constexpr MenuDesign sheetMenus[] = {{"mnuOwn", "&Own", 0, "frmTool"}, {"mnuOther", "O&ther", 0}};
+constexpr WindowDesign sheetDesign{"frmSheet",
                                "Sheet",
                                WindowKind::Child,
                                Border::Sizable,
@@ -60,7 +60,7 @@ constexpr WindowSpec sheetSpec{"frmSheet",
                                sheetControls,
                                sheetMenus};
 
-constexpr WindowSpec plainSpec{"frmPlain",
+constexpr WindowDesign plainDesign{"frmPlain",
                                "Plain",
                                WindowKind::Child,
                                Border::Sizable,
@@ -68,7 +68,7 @@ constexpr WindowSpec plainSpec{"frmPlain",
                                StartPosition::PlacedByMain,
                                4680,
                                3090};
-constexpr WindowSpec toolSpec{"frmTool",
+constexpr WindowDesign toolDesign{"frmTool",
                               "Tool",
                               WindowKind::TopLevel,
                               Border::FixedSingle,
@@ -80,7 +80,7 @@ constexpr WindowSpec toolSpec{"frmTool",
 // A sheet that keeps a value of its own and reports what its handlers saw.
 class SheetForm : public Form {
 public:
-    SheetForm() : Form(sheetSpec) {}
+    SheetForm() : Form(sheetDesign) {}
     int kept = 0;
     int loads = 0;
     QStringList picks;
@@ -102,10 +102,10 @@ struct Fixture {
     Platform* previous = setPlatform(&platform);
     int ends = 0;
     Windows windows{{
-                        {"mdiMain", [] { return static_cast<Form*>(new MdiFrame(mainSpec)); }},
+                        {"mdiMain", [] { return static_cast<Form*>(new MdiFrame(mainDesign)); }},
                         {"frmSheet", [] { return static_cast<Form*>(new SheetForm); }},
-                        {"frmPlain", [] { return new Form(plainSpec); }},
-                        {"frmTool", [] { return new Form(toolSpec); }},
+                        {"frmPlain", [] { return new Form(plainDesign); }},
+                        {"frmTool", [] { return new Form(toolDesign); }},
                     },
                     "mdiMain"};
     Fixture() {

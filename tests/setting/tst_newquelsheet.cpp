@@ -3,7 +3,7 @@
 #include "setting/quelsheet.h"
 
 #include "core/controls.h"
-#include "core/windowspec.h"
+#include "core/windowdesign.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -43,7 +43,7 @@ constexpr long Red = 0x0000FF;
 constexpr long Yellow = 0x00FFFF;
 constexpr long WorkspaceColour = 0x8000000C; // system colour 12
 
-struct FontSpec {
+struct FontDesign {
     const char* face = "MS Sans Serif";
     double points = 8.25;
     bool bold = false;
@@ -52,14 +52,14 @@ struct FontSpec {
 
 constexpr int NoTab = -1;
 
-struct ControlSpec {
+struct ControlDesign {
     const char* name;
     ControlKind kind;
     const char* text; // caption, initial text, or resource path of an image
     int left, top, width, height;
     int tabIndex = NoTab;
     const char* container = nullptr; // a frame's name; nullptr places the control on the window
-    FontSpec font = {};
+    FontDesign font = {};
     unsigned style = Style::None;
     long foreColour = NoColour;
     long backColour = NoColour;
@@ -67,7 +67,7 @@ struct ControlSpec {
 
 // A menu entry. Entries are listed in display order; level 0 stands on the menu bar,
 // level 1 under the last level-0 entry before it, and so on. A caption of "-" is a separator.
-struct MenuSpec {
+struct MenuDesign {
     const char* name;
     const char* caption;
     int level;
@@ -79,7 +79,7 @@ enum class Border { Sizable, FixedSingle, FixedDialog };
 enum class OpenState { Normal, Maximized };
 enum class StartPosition { CenterScreen, CenterOwner, PlacedByMain };
 
-struct WindowSpec {
+struct WindowDesign {
     const char* name;
     const char* caption;
     WindowKind kind;
@@ -87,8 +87,8 @@ struct WindowSpec {
     OpenState openState;
     StartPosition startPosition;
     int clientWidth, clientHeight; // twips
-    std::span<const ControlSpec> controls = {};
-    std::span<const MenuSpec> menus = {};
+    std::span<const ControlDesign> controls = {};
+    std::span<const MenuDesign> menus = {};
     long backColour = NoColour;
 };
 
