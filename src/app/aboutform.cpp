@@ -165,13 +165,12 @@ bool AboutForm::scrollPass() {
 void AboutForm::drawFrame() {
     auto* pic = control<PictureBox>("picScroll");
     pic->clear();
+    const QSize size(rctText.Right - rctText.Left, rctText.Bottom - rctText.Top);
+    if (textImage_.isNull() || textSize_ != size || textColour_ != pic->foreColour())
+        renderText(*pic, size);
     {
         QPainter painter(&pic->canvas());
-        painter.setFont(pic->font());
-        painter.setPen(pic->foreColour());
-        const QRect target(rctText.Left, rctText.Top, rctText.Right - rctText.Left,
-                           rctText.Bottom - rctText.Top);
-        platform().drawText(painter, target, credits());
+        painter.drawImage(QPoint(rctText.Left, rctText.Top), textImage_);
     }
     --rctText.Top;
     --rctText.Bottom;
@@ -181,6 +180,19 @@ void AboutForm::drawFrame() {
         rctText.Bottom = innerHeight + lngTextHeight;
     }
     pic->refresh();
+}
+
+// Wrapping and drawing all 26 lines is most of a frame's cost; the text is drawn once per run into
+// an image (twice the measured height, room for wrapped lines) and each frame only places it.
+void AboutForm::renderText(const PictureBox& pic, QSize size) {
+    textSize_ = size;
+    textColour_ = pic.foreColour();
+    textImage_ = QImage(size.width(), 2 * size.height(), QImage::Format_ARGB32_Premultiplied);
+    textImage_.fill(Qt::transparent);
+    QPainter painter(&textImage_);
+    painter.setFont(pic.font());
+    painter.setPen(pic.foreColour());
+    platform().drawText(painter, QRect(QPoint(0, 0), size), credits());
 }
 
 // Sleeps until the frame rule can next be met, rather than polling.

@@ -3,6 +3,9 @@
 
 #include "core/form.h"
 
+#include <QColor>
+#include <QImage>
+
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -43,6 +46,7 @@ protected:
 private:
     void ScrollCredits();
     void drawFrame();
+    void renderText(const PictureBox& pic, QSize size);
     void armNextPass();
     void requestStop();
     void endRun();
@@ -58,6 +62,9 @@ private:
     bool everActivated_ = false;
     bool ended_ = false;
     QTimer passTimer_;
+    QImage textImage_; // the credits drawn once, placed by every frame
+    QSize textSize_;
+    QColor textColour_;
     // The window that had the focus before the latest change; null when it was another program's.
     QPointer<QWindow> previousFocus_;
 };
