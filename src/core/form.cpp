@@ -34,7 +34,9 @@ QMdiSubWindow* Form::subWindow() const {
 }
 
 QWidget* Form::controlWidget(const char* name) const {
-    return surface_ ? controls_.value(QLatin1String(name)).data() : nullptr;
+    // Handlers look controls up all the time; a raw view of the name costs no allocation.
+    return surface_ ? controls_.value(QByteArray::fromRawData(name, qsizetype(qstrlen(name)))).data()
+                    : nullptr;
 }
 
 QString Form::text(const char* controlName) const {
@@ -58,7 +60,10 @@ void Form::setText(const char* controlName, const QString& text) {
         if (e->text() == text)
             return; // nothing to redraw
         e->setText(text);
-        e->setCursorPosition(0);
+        // A text too long for the box shows its start; moving the cursor in a short one would
+        // only cost a repaint.
+        if (text.size() * e->fontMetrics().maxWidth() > e->width())
+            e->setCursorPosition(0);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         if (c->isEditable())
             c->setEditText(text);
@@ -121,7 +126,7 @@ void Form::buildWindow(QMdiArea* area) {
     surface->resize(design);
     controls_.clear();
     for (const auto& [name, widget] : buildControls(design_, surface))
-        controls_.insert(name, widget);
+        controls_.insert(name.toLatin1(), widget);
     connect(surface, &Surface::mouseMoved, this, [this] { guard([this] { Form_MouseMove(); }); });
     connect(surface, &Surface::clicked, this, [this] { guard([this] { Form_Click(); }); });
     surface_ = surface;

@@ -106,7 +106,7 @@ private:
     const WindowDesign& design_;
     QPointer<QWidget> window_;
     QPointer<QWidget> surface_;
-    QHash<QString, QPointer<QWidget>> controls_; // by name, filled when the window is built
+    QHash<QByteArray, QPointer<QWidget>> controls_; // by name, filled when the window is built
     QList<QPointer<QAction>> menuBarActions_;
     bool closing_ = false;
 };

@@ -1,6 +1,8 @@
 #include "core/numbertext.h"
 
+#include <algorithm>
 #include <limits>
+#include <string>
 
 namespace qg {
 
@@ -30,9 +32,10 @@ bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-std::int16_t checked16(long long value, const QString& what) {
+// The description is only built when the value does not fit: handlers convert all the time.
+template <class Describe> std::int16_t checked16(long long value, Describe describe) {
     if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
-        overflow(what);
+        overflow(describe());
     return static_cast<std::int16_t>(value);
 }
 
@@ -53,18 +56,18 @@ std::int16_t toInt16(const QString& text) {
         negative = text[i] == u'-';
         ++i;
     }
-    QString digits; // mantissa digits without the point
+    std::string digits; // mantissa digits without the point
     int pointAt = -1;
     for (; i < end; ++i) {
         const QChar c = text[i];
         if (isAsciiDigit(c))
-            digits += c;
+            digits += char(c.unicode());
         else if (c == u'.' && pointAt < 0)
             pointAt = int(digits.size());
         else
             break;
     }
-    if (digits.isEmpty())
+    if (digits.empty())
         typeMismatch(text);
     if (pointAt < 0)
         pointAt = int(digits.size());
@@ -86,38 +89,41 @@ std::int16_t toInt16(const QString& text) {
         typeMismatch(text);
 
     // Split into whole part and fraction around the (shifted) point.
-    QString whole, fraction;
+    std::string whole, fraction;
+    const auto digitCount = long(digits.size());
     if (pointAt <= 0) {
-        fraction = QString(-pointAt, u'0') + digits;
-    } else if (pointAt >= digits.size()) {
-        whole = digits + QString(pointAt - digits.size(), u'0');
+        fraction = std::string(size_t(-pointAt), '0') + digits;
+    } else if (pointAt >= digitCount) {
+        whole = digits + std::string(size_t(pointAt - digitCount), '0');
     } else {
-        whole = digits.left(pointAt);
-        fraction = digits.mid(pointAt);
+        whole = digits.substr(0, size_t(pointAt));
+        fraction = digits.substr(size_t(pointAt));
     }
-    while (whole.size() > 1 && whole[0] == u'0')
-        whole.remove(0, 1);
+    const size_t firstSignificant = std::min(whole.find_first_not_of('0'), whole.size());
+    whole.erase(0, firstSignificant);
     if (whole.size() > 6)
         overflow(QStringLiteral("\"%1\"").arg(text));
-    long long value = whole.isEmpty() ? 0 : whole.toLongLong();
+    long long value = 0;
+    for (char d : whole)
+        value = value * 10 + (d - '0');
 
-    if (!fraction.isEmpty()) {
-        const int first = fraction[0].unicode() - u'0';
+    if (!fraction.empty()) {
+        const int first = fraction[0] - '0';
         bool restNonZero = false;
-        for (int k = 1; k < fraction.size(); ++k)
-            restNonZero = restNonZero || fraction[k] != u'0';
+        for (size_t k = 1; k < fraction.size(); ++k)
+            restNonZero = restNonZero || fraction[k] != '0';
         if (first > 5 || (first == 5 && (restNonZero || value % 2 == 1)))
             ++value;
     }
-    return checked16(negative ? -value : value, QStringLiteral("\"%1\"").arg(text));
+    return checked16(negative ? -value : value, [&] { return QStringLiteral("\"%1\"").arg(text); });
 }
 
 std::int16_t add16(int a, int b) {
-    return checked16(static_cast<long long>(a) + b, QStringLiteral("%1 + %2").arg(a).arg(b));
+    return checked16(static_cast<long long>(a) + b, [=] { return QStringLiteral("%1 + %2").arg(a).arg(b); });
 }
 
 std::int16_t sub16(int a, int b) {
-    return checked16(static_cast<long long>(a) - b, QStringLiteral("%1 - %2").arg(a).arg(b));
+    return checked16(static_cast<long long>(a) - b, [=] { return QStringLiteral("%1 - %2").arg(a).arg(b); });
 }
 
 } // namespace qg
