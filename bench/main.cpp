@@ -488,19 +488,14 @@ void Bench::d20Interactions() {
 
     measure(
         QStringLiteral("D20 sheet: race selection"), [&](int r) { qg::selectEntry(race, r % 2 ? a : b); },
-        [&](int r) {
-            const int i = r % 2 ? a : b;
-            bare.race->setCurrentIndex(i);
-            emit bare.race->activated(i);
-        });
+        [&](int r) { qg::selectEntry(bare.race, r % 2 ? a : b); });
 
     // ROLL! needs a class.
     useSide(true);
     qg::selectEntry(race, a);
     cls->setCurrentIndex(0);
     useSide(false);
-    bare.race->setCurrentIndex(a);
-    emit bare.race->activated(a);
+    qg::selectEntry(bare.race, a);
     bare.cls->setCurrentIndex(0);
     if (cls->currentText().isEmpty() || bare.cls->count() != cls->count())
         fail(QStringLiteral("no class to roll for"));
@@ -567,17 +562,12 @@ void Bench::quelInteractions() {
     measure(
         QStringLiteral("Setting-rules sheet: race selection"),
         [&](int r) { qg::selectEntry(race, r % 2 ? a : b); },
-        [&](int r) {
-            const int i = r % 2 ? a : b;
-            bare.race->setCurrentIndex(i);
-            emit bare.race->activated(i);
-        });
+        [&](int r) { qg::selectEntry(bare.race, r % 2 ? a : b); });
 
     useSide(true);
     qg::selectEntry(race, people);
     useSide(false);
-    bare.race->setCurrentIndex(people);
-    emit bare.race->activated(people);
+    qg::selectEntry(bare.race, people);
     for (int i = 0; i < archetype->count(); ++i)
         if (bare.archetype->itemText(i) != archetype->itemText(i))
             fail(QStringLiteral("the bare archetype list differs from the sheet's"));
@@ -591,11 +581,7 @@ void Bench::quelInteractions() {
     measure(
         QStringLiteral("Setting-rules sheet: archetype selection"),
         [&](int r) { qg::selectEntry(archetype, r % 2 ? x : y); },
-        [&](int r) {
-            const int i = r % 2 ? x : y;
-            bare.archetype->setCurrentIndex(i);
-            emit bare.archetype->activated(i);
-        });
+        [&](int r) { qg::selectEntry(bare.archetype, r % 2 ? x : y); });
 
     useSide(true);
     form.close();
