@@ -1,0 +1,40 @@
+#pragma once
+// Helpers the window tests share: reading lists and texts, picking entries as the user does,
+// following the Tab order, choosing menu entries.
+
+#include "core/form.h"
+
+#include <QComboBox>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+
+namespace qg::test {
+
+QStringList itemsOf(const QComboBox* combo);
+
+QString textOf(const Form& form, const QString& controlName);
+QStringList textsOf(const Form& form, const QStringList& controlNames);
+void setTexts(Form& form, const QStringList& controlNames, const QString& text);
+
+// Picks the entry with exactly this text from the combo's list, as the user would, so the combo's
+// click handler runs. False when the combo or the entry is absent.
+[[nodiscard]] bool pick(Form& form, const char* comboName, const QString& entry);
+
+// The window's own controls: named widgets on its client area, without the parts Qt builds inside
+// a combo box or its own "qt_" helpers.
+QList<QWidget*> designControls(const Form& form);
+
+// The next of the window's own controls that the Tab key reaches from `from`; null when none.
+QWidget* nextTabStop(const Form& form, QWidget* from);
+
+// Chooses the named entry of the window's menus, as a click on it would, and lets queued events run.
+// False when the window has no such entry.
+[[nodiscard]] bool trigger(Form& form, const char* entryName);
+
+// Every entry under the given ones, depth first, in menu order (separators included).
+QList<QAction*> allEntries(const QList<QAction*>& entries);
+
+} // namespace qg::test
