@@ -218,6 +218,10 @@ void LayoutTest::controlsStandWhereDesigned() {
             if (w->focusPolicy() & Qt::TabFocus)
                 tabOrder << w->objectName();
     }
+    if (!stops.isEmpty() &&
+        f.surface()->focusWidget() != f.controlWidget(stops.first()->name.toLatin1().constData()))
+        problems << QStringLiteral("the focus did not go to ") + stops.first()->name +
+                        QStringLiteral(" on opening");
     if (tabOrder != expectedOrder)
         problems << QStringLiteral("tab order ") + tabOrder.join(u' ') + QStringLiteral("\n   expected ") +
                         expectedOrder.join(u' ');
