@@ -14,32 +14,6 @@
 using namespace qg;
 using namespace qg::test;
 
-namespace {
-
-// The controls of the sheet: named widgets on its surface, leaving out the parts Qt builds inside them.
-QList<QWidget*> sheetControls(const Form& f) {
-    QList<QWidget*> controls;
-    for (QWidget* w : f.surface()->findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
-            continue;
-        if (qobject_cast<QComboBox*>(w->parentWidget()))
-            continue;
-        controls << w;
-    }
-    return controls;
-}
-
-// The next control after `from` that the Tab key reaches.
-QWidget* nextTabStop(const Form& f, QWidget* from) {
-    const QList<QWidget*> controls = sheetControls(f);
-    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
-        if (controls.contains(w) && (w->focusPolicy() & Qt::TabFocus))
-            return w;
-    return nullptr;
-}
-
-} // namespace
-
 class TestNewQuelSheet : public QObject {
     Q_OBJECT
 private slots:
@@ -73,7 +47,7 @@ void TestNewQuelSheet::opensAsTheCharacterSheet() {
     QCOMPARE(f.window()->windowTitle(), QStringLiteral("Quellmar Character Information"));
     QVERIFY(f.window()->isMaximized());
     QVERIFY(f.menuBarActions().isEmpty());
-    QVERIFY(sheetControls(f).count() > 0);
+    QVERIFY(designControls(f).count() > 0);
     // Showing it again while open keeps the same window.
     QCOMPARE(&program_->windows().show("frmNewQuel"), static_cast<Form*>(&f));
 }
@@ -82,7 +56,7 @@ void TestNewQuelSheet::controlCountsByKind() {
     NewQuelForm& f = open();
     int combos = 0, frames = 0, textBoxes = 0, labels = 0, other = 0;
     QSet<QString> names;
-    for (QWidget* w : sheetControls(f)) {
+    for (QWidget* w : designControls(f)) {
         names.insert(w->objectName());
         if (qobject_cast<QComboBox*>(w))
             ++combos;
@@ -151,7 +125,7 @@ void TestNewQuelSheet::designTexts() {
 void TestNewQuelSheet::headingsAreLargeBoldAndSizedToCaption() {
     NewQuelForm& f = open();
     int headings = 0;
-    for (QWidget* w : sheetControls(f)) {
+    for (QWidget* w : designControls(f)) {
         if (auto* label = qobject_cast<Label*>(w)) {
             QCOMPARE(label->font().pointSizeF(), 12.0);
             QVERIFY2(label->font().bold(), qPrintable(label->objectName()));
@@ -261,17 +235,7 @@ void TestNewQuelSheet::tabOrder() {
 void TestNewQuelSheet::loadFillsRaceAndLanguageLists() {
     NewQuelForm& f = open();
     auto* race = f.control<QComboBox>("cmbRace");
-    const QStringList peoples = itemsOf(race);
-    QCOMPARE(peoples.size(), 82);
-    QCOMPARE(QSet<QString>(peoples.begin(), peoples.end()).size(), 82);
-    QCOMPARE(peoples.first(), QStringLiteral("Safazes"));
-    QCOMPARE(peoples.at(1), QStringLiteral("Krograis (Blue)"));
-    QCOMPARE(peoples.at(24), QStringLiteral("Thaiyeth "));
-    QCOMPARE(peoples.last(), QStringLiteral("Hocar"));
-    QVERIFY(!peoples.contains("Thaiyeth"));
-    QStringList sorted = peoples;
-    sorted.sort(Qt::CaseInsensitive);
-    QVERIFY(peoples != sorted); // the order of adding, not alphabetical
+    QCOMPARE(race->count(), 82); // each people in its place: tst_quelselection
 
     auto* languages = f.control<QComboBox>("cmbLangSelection");
     QCOMPARE(itemsOf(languages), (QStringList{"Common Quellmar", "High Quellmar"}));
