@@ -2,11 +2,14 @@
 
 #include "app/catalogue.h"
 #include "core/form.h"
+#include "support/fixtures.h"
+#include "support/uihelpers.h"
 #include "testplatform.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -21,16 +24,6 @@ namespace {
 
 QWidget* splashWindow(Program& p) {
     return p.windows().get("frmSplash").window();
-}
-
-QList<QAction*> allEntries(const QList<QAction*>& bar) {
-    QList<QAction*> out;
-    for (QAction* a : bar) {
-        out << a;
-        if (a->menu())
-            out << allEntries(a->menu()->actions());
-    }
-    return out;
 }
 
 } // namespace
@@ -140,82 +133,74 @@ private slots:
         QVERIFY(!p.windows().find(MainWindowName));
     }
 
-    void mainMenuHasItsEntriesByKind() {
+    void mainMenuMatchesItsFixture() {
         Program p;
         Form& main = p.windows().show(MainWindowName);
         QCOMPARE(main.window()->windowTitle(), QString("Quellmar Character Generator"));
         QVERIFY(main.window()->isMaximized());
-        const QList<QAction*> bar = main.menuBarActions();
-        QStringList barCaptions;
-        for (QAction* a : bar)
-            barCaptions << a->text();
-        QCOMPARE(barCaptions, QStringList({"&Creation", "&Game Master", "&World Information", "&About"}));
-        const QList<QAction*> entries = allEntries(bar);
-        int headers = 0, separators = 0, commands = 0;
-        QSet<QString> names;
-        for (QAction* a : entries) {
-            QVERIFY2(a->objectName().startsWith("mnu"), qPrintable(a->objectName()));
-            names.insert(a->objectName());
-            if (a->isSeparator())
-                ++separators;
-            else if (a->menu())
-                ++headers;
-            else
-                ++commands;
-            QVERIFY(a->shortcut().isEmpty());
-            QVERIFY(!a->isCheckable());
-            QVERIFY(a->isEnabled() && a->isVisible());
+        const QList<QStringList> rows = test::fixtureRows("main_menu.tsv");
+        QStringList expected, shown;
+        for (const QStringList& row : rows)
+            expected << row.mid(0, 3).join(u'\t');
+        for (const QStringList& row : test::menuTree(main.menuBarActions()))
+            shown << row.join(u'\t');
+        QCOMPARE(shown, expected);
+
+        // What kind each entry is, and what none of them has.
+        const QList<QAction*> entries = test::allEntries(main.menuBarActions());
+        QCOMPARE(entries.size(), rows.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QAction* a = entries[i];
+            const bool separator = rows[i][2] == u"-";
+            const bool command = rows[i][3] != u"-";
+            QVERIFY2(a->isSeparator() == separator, qPrintable(a->objectName()));
+            QVERIFY2((a->menu() != nullptr) == (!separator && !command), qPrintable(a->objectName()));
+            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+            QVERIFY2(!a->isCheckable(), qPrintable(a->objectName()));
+            QVERIFY2(a->isEnabled() && a->isVisible(), qPrintable(a->objectName()));
         }
-        QCOMPARE(entries.size(), 43);
-        QCOMPARE(names.size(), 43);
-        QCOMPARE(headers, 11);
-        QCOMPARE(separators, 4);
-        QCOMPARE(commands, 28);
-        QCOMPARE(main.menuAction("mnuGMHouseRules")->text(), QString("&House Rules"));
-        QCOMPARE(main.menuAction("mnuHouseRules")->text(), QString("&House Rules"));
-        QCOMPARE(main.menuAction("mnuShowAllSkills")->text(), QString("S&how All Skills"));
-        QCOMPARE(main.menuAction("mnuRaces")->text(), QString("R&aces"));
     }
 
+    // Each command entry of the menu fixture with the window it names.
     void everyCommandShowsItsOwnWindowOnce_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
-        const struct {
-            const char *entry, *window, *caption;
-        } rows[] = {
-            {"mnuNewD20", "frmNewD20", "New D20 Character"},
-            {"mnuUpdateD20", "frmUpdateD20", "Update a D20 Character"},
-            {"mnuConvertToD20", "frmConvertToD20", "Convert To D20"},
-            {"mnuNewQuel", "frmNewQuel", "Quellmar Character Information"},
-            {"mnuUpdateQuel", "frmUpdateQuel", "Upadte A Quellmar Character"},
-            {"mnuConvertToQuel", "frmConvertToQuel", "Convert To Quellmar"},
-            {"mnuNewHouse", "frmNewHouse", "New House Rules Character"},
-            {"mnuUpdateHouse", "frmUpdateHouse", "Update a House Rule Character"},
-            {"mnuShowAllSkills", "frmShowAllSkills", "Show All Skills"},
-            {"mnuEditSkills", "frmEditSkills", "Edit Quellmar Skills"},
-            {"mnuShowAllSpells", "frmShowAllSpells", "Show All Spells"},
-            {"mnuEditSpells", "frmEditSpells", "Edit Spells"},
-            {"mnuSpellCreator", "frmSpellCreator", "Custom Spell Creator"},
-            {"mnuRandomSpell", "frmRandomSpell", "Randomly Created Spell"},
-            {"mnuShowAllMonster", "frmShowAllMonster", "Show All Monsters"},
-            {"mnuCreateMonster", "frmCreateMonster", "Create New Monster"},
-            {"mnuEditMonster", "frmEditMonster", "Edit Custom Monster"},
-            {"mnuGenerateEncounters", "frmGenerateEncounters", "Generate Monster Encounter"},
-            {"mnuShowItems", "frmShowItems", "Show Items"},
-            {"mnuEditItem", "frmEditItem", "Edit Item"},
-            {"mnuAddHouseRules", "frmAddHouseRules", "Add House Rules"},
-            {"mnuEditHouseRules", "frmEditHouseRules", "Edit House Rules"},
-            {"mnuReligion", "frmReligion", "Quellmar Religion"},
-            {"mnuRaces", "frmRaces", "Quellmar Races"},
-            {"mnuKingdoms", "frmKingdoms", "Kingdoms"},
-            {"mnuWildlife", "frmWildlife", "Quellmar Wildlife"},
-            {"mnuMaps", "frmMaps", "Quellmar Maps"},
-            {"mnuAbout", "frmAbout", "ABOUT ZEPT"},
+        const QMap<QString, QString> captions = {
+            {"frmNewD20", "New D20 Character"},
+            {"frmUpdateD20", "Update a D20 Character"},
+            {"frmConvertToD20", "Convert To D20"},
+            {"frmNewQuel", "Quellmar Character Information"},
+            {"frmUpdateQuel", "Upadte A Quellmar Character"},
+            {"frmConvertToQuel", "Convert To Quellmar"},
+            {"frmNewHouse", "New House Rules Character"},
+            {"frmUpdateHouse", "Update a House Rule Character"},
+            {"frmShowAllSkills", "Show All Skills"},
+            {"frmEditSkills", "Edit Quellmar Skills"},
+            {"frmShowAllSpells", "Show All Spells"},
+            {"frmEditSpells", "Edit Spells"},
+            {"frmSpellCreator", "Custom Spell Creator"},
+            {"frmRandomSpell", "Randomly Created Spell"},
+            {"frmShowAllMonster", "Show All Monsters"},
+            {"frmCreateMonster", "Create New Monster"},
+            {"frmEditMonster", "Edit Custom Monster"},
+            {"frmGenerateEncounters", "Generate Monster Encounter"},
+            {"frmShowItems", "Show Items"},
+            {"frmEditItem", "Edit Item"},
+            {"frmAddHouseRules", "Add House Rules"},
+            {"frmEditHouseRules", "Edit House Rules"},
+            {"frmReligion", "Quellmar Religion"},
+            {"frmRaces", "Quellmar Races"},
+            {"frmKingdoms", "Kingdoms"},
+            {"frmWildlife", "Quellmar Wildlife"},
+            {"frmMaps", "Quellmar Maps"},
+            {"frmAbout", "ABOUT ZEPT"},
         };
-        for (const auto& r : rows)
-            QTest::newRow(r.entry) << r.entry << r.window << r.caption;
+        for (const QStringList& row : test::fixtureRows("main_menu.tsv"))
+            if (row[3] != u"-")
+                QTest::newRow(qPrintable(row[1])) << row[1] << row[3] << captions.value(row[3]);
     }
+
     void everyCommandShowsItsOwnWindowOnce() {
         QFETCH(QString, entry);
         QFETCH(QString, window);

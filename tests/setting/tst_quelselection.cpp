@@ -2,9 +2,10 @@
 
 #include "setting/quelsheet.h"
 
-#include "setting/quelraces.h"
+#include "support/fixtures.h"
 
 #include <QLineEdit>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -19,7 +20,8 @@ private slots:
 
     void racePickListsItsArchetypesSorted_data();
     void racePickListsItsArchetypesSorted();
-    void everyPeopleGivesASortedListOfItsOwn();
+    void everyPeopleListsItsArchetypesSorted();
+    void everyArchetypeWritesItsRowOrNothing();
     void racePickRunsArchetypeSelectionOnceNested();
     void peoplesWithoutArchetypes_data();
     void peoplesWithoutArchetypes();
@@ -75,18 +77,54 @@ void TestQuelSelection::racePickListsItsArchetypesSorted() {
         QCOMPARE(itemsOf(archetypes(f)), list);
 }
 
-void TestQuelSelection::everyPeopleGivesASortedListOfItsOwn() {
+void TestQuelSelection::everyPeopleListsItsArchetypesSorted() {
+    const QList<QStringList> peoples = fixtureRows("quel_peoples.tsv");
     NewQuelForm& f = open();
-    for (const quel::RaceRow& row : quel::raceTable()) {
-        const QString people = QString::fromLatin1(row.people);
-        QVERIFY2(pick(f, "cmbRace", people), row.people);
-        QStringList expected;
-        for (const char* name : row.archetypes)
-            expected << QString::fromLatin1(name);
+    QStringList raceList;
+    for (const QStringList& row : peoples)
+        raceList << row.first();
+    QCOMPARE(itemsOf(f.control<QComboBox>("cmbRace")), raceList); // the order of adding
+
+    for (const QStringList& row : peoples) {
+        QVERIFY2(pick(f, "cmbRace", row.first()), qPrintable(row.first()));
+        QStringList expected = row.mid(1); // typed in the order of adding; the box sorts them
         expected.sort(Qt::CaseInsensitive);
-        QCOMPARE(itemsOf(archetypes(f)), expected);
+        const QStringList shown = itemsOf(archetypes(f));
+        QVERIFY2(shown == expected, qPrintable(row.first() + " lists " + shown.join(u',') + ", expected " +
+                                               expected.join(u',')));
+        QCOMPARE(archetypes(f)->currentIndex(), expected.isEmpty() ? -1 : 0);
         QCOMPARE(f.text("cmbArchtype"), expected.value(0));
     }
+}
+
+void TestQuelSelection::everyArchetypeWritesItsRowOrNothing() {
+    QMap<QString, QStringList> attributeRows; // keyed by people and archetype
+    for (const QStringList& row : fixtureRows("quel_archetypes.tsv"))
+        attributeRows.insert(row[0] + u'|' + row[1], row.mid(2));
+    const QStringList untouched(AttributeBoxes.size(), QStringLiteral("as before"));
+    const auto expectedFor = [&](const QString& people, const QString& archetype) {
+        return attributeRows.value(people + u'|' + archetype, untouched);
+    };
+
+    NewQuelForm& f = open();
+    int rowsWritten = 0;
+    for (const QStringList& row : fixtureRows("quel_peoples.tsv")) {
+        const QString& people = row.first();
+        setTexts(f, AttributeBoxes, untouched.first());
+        QVERIFY2(pick(f, "cmbRace", people), qPrintable(people));
+        QCOMPARE(textsOf(f, AttributeBoxes), expectedFor(people, f.text("cmbArchtype")));
+        for (const QString& archetype : row.mid(1)) {
+            setTexts(f, AttributeBoxes, untouched.first());
+            QVERIFY2(pick(f, "cmbArchtype", archetype), qPrintable(people + ": " + archetype));
+            const QStringList expected = expectedFor(people, archetype);
+            const QStringList shown = textsOf(f, AttributeBoxes);
+            QVERIFY2(shown == expected, qPrintable(people + ": " + archetype + " shows " + shown.join(u',') +
+                                                   ", expected " + expected.join(u',')));
+            rowsWritten += expected != untouched;
+        }
+    }
+    // Every attribute row belongs to an archetype its people offers.
+    QCOMPARE(rowsWritten, attributeRows.size());
 }
 
 void TestQuelSelection::racePickRunsArchetypeSelectionOnceNested() {

@@ -35,8 +35,6 @@ private slots:
     void everyArchetypeRowIsReachable();
     void archetypeLookupIsByPair_data();
     void archetypeLookupIsByPair();
-    void namedAttributeRows_data();
-    void namedAttributeRows();
 };
 
 void TestQuelTables::raceTableTotals() {
@@ -187,28 +185,6 @@ void TestQuelTables::archetypeLookupIsByPair() {
     QFETCH(QString, archetype);
     QFETCH(bool, found);
     QCOMPARE(findArchetype(people, archetype) != nullptr, found);
-}
-
-void TestQuelTables::namedAttributeRows_data() {
-    QTest::addColumn<QString>("people");
-    QTest::addColumn<QString>("archetype");
-    QTest::addColumn<QList<int>>("values");
-    QTest::newRow("Creatavist") << "Krograis (Green)"
-                                << "Creatavist" << QList<int>{-3, 2, 0, 1, 2, 2, 0, -3, -1, 4, 17};
-    QTest::newRow("Boatman") << "Krograis (Blue)"
-                             << "Boatman" << QList<int>{0, 4, 1, 0, 0, 0, 2, 0, 3, 0, 21};
-    QTest::newRow("Horticulturist") << "Krograis (Green)"
-                                    << "Horticulturist" << QList<int>(11, 0);
-}
-
-void TestQuelTables::namedAttributeRows() {
-    QFETCH(QString, people);
-    QFETCH(QString, archetype);
-    QFETCH(QList<int>, values);
-    const ArchetypeRow* row = findArchetype(people, archetype);
-    QVERIFY(row);
-    QList<int> actual(row->values.begin(), row->values.end());
-    QCOMPARE(actual, values);
 }
 
 QTEST_MAIN(TestQuelTables)

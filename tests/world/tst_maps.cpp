@@ -1,7 +1,9 @@
 // The maps window's menus and the single colour map window.
 #include "core/controls.h"
 #include "core/form.h"
+#include "support/fixtures.h"
 #include "support/testplatform.h"
+#include "support/uihelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,17 +22,6 @@ QStringList captions(const QList<QAction*>& actions) {
     for (QAction* a : actions)
         out << a->text();
     return out;
-}
-
-QStringList namesOf(const QList<QAction*>& actions) {
-    QStringList out;
-    for (QAction* a : actions)
-        out << a->objectName();
-    return out;
-}
-
-QList<QAction*> entriesUnder(QAction* header) {
-    return header && header->menu() ? header->menu()->actions() : QList<QAction*>{};
 }
 
 int topLevelsNamed(const QString& name) {
@@ -61,23 +52,17 @@ void TestMaps::menuTreeIsComplete() {
     QVERIFY(f.window()->isMaximized());
     QVERIFY(f.surface()->findChildren<QWidget*>().isEmpty()); // no controls
 
-    const QList<QAction*> bar = f.menuBarActions();
-    QCOMPARE(captions(bar), (QStringList{"&World Map", "&Kingdom Maps"}));
-    QCOMPARE(namesOf(bar), (QStringList{"mnuWorldMap", "mnuKingdom"}));
-
-    const QList<QAction*> world = entriesUnder(bar[0]);
-    QCOMPARE(captions(world), (QStringList{"&Color", "&Black and White"}));
-    QCOMPARE(namesOf(world), (QStringList{"mnuColorMap", "mnuBlackWhite"}));
-
-    const QList<QAction*> kingdom = entriesUnder(bar[1]);
-    QCOMPARE(captions(kingdom), QStringList{"&Seven Kingdoms"});
-    QCOMPARE(namesOf(kingdom), QStringList{"mnuSevenKingdoms"});
-
-    const QList<QAction*> seven = entriesUnder(kingdom[0]);
-    QCOMPARE(captions(seven), (QStringList{"&Pistir", "&Deidaidro", "&Noca", "G&ofam"}));
-    QCOMPARE(namesOf(seven), (QStringList{"mnuPistir", "mnuDeidaidro", "mnuNoca", "mnuGofam"}));
-    for (QAction* a : world + seven)
-        QVERIFY2(!a->menu(), qPrintable(a->objectName()));
+    const QList<QStringList> rows = test::fixtureRows("maps_menu.tsv");
+    QStringList expected, shown;
+    for (const QStringList& row : rows)
+        expected << row.mid(0, 3).join(u'\t');
+    for (const QStringList& row : test::menuTree(f.menuBarActions()))
+        shown << row.join(u'\t');
+    QCOMPARE(shown, expected);
+    const QList<QAction*> entries = test::allEntries(f.menuBarActions());
+    QCOMPARE(entries.size(), rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        QVERIFY2((entries[i]->menu() != nullptr) == (rows[i][3] == u"-"), qPrintable(rows[i][1]));
 }
 
 void TestMaps::menusStandInTheMainMenuBarWhileActive() {
@@ -101,12 +86,11 @@ void TestMaps::menusStandInTheMainMenuBarWhileActive() {
 void TestMaps::colourOpensOneCentredFixedWindow() {
     test::Program p;
     Form& maps = p.windows().show("frmMaps");
-    maps.menuAction("mnuColorMap")->trigger();
+    QVERIFY(test::trigger(maps, "mnuColorMap"));
     Form* first = p.windows().find("frmColorMap");
     QVERIFY(first && first->isLoaded());
     QWidget* window = first->window();
-    maps.menuAction("mnuColorMap")->trigger();
-    test::settle();
+    QVERIFY(test::trigger(maps, "mnuColorMap"));
     QCOMPARE(p.windows().find("frmColorMap"), first);
     QCOMPARE(first->window(), window);
     QCOMPARE(topLevelsNamed("frmColorMap"), 1);
@@ -127,7 +111,7 @@ void TestMaps::colourOpensOneCentredFixedWindow() {
     first->close();
     test::settle();
     QVERIFY(!first->isLoaded());
-    maps.menuAction("mnuColorMap")->trigger();
+    QVERIFY(test::trigger(maps, "mnuColorMap"));
     QCOMPARE(p.windows().find("frmColorMap"), first);
     QVERIFY(first->isLoaded());
     QCOMPARE(topLevelsNamed("frmColorMap"), 1);
@@ -141,8 +125,7 @@ void TestMaps::colourMapShowsThePictureAtItsOwnSize() {
     QCOMPARE(image->pos(), QPoint(120 / 15, 120 / 15));
     QVERIFY(!image->hasScaledContents());
     const QPixmap picture = image->pixmap();
-    if (picture.isNull())
-        QSKIP("the world map picture is not built in yet");
+    QVERIFY(!picture.isNull());
     QCOMPARE(picture.size(), QSize(800, 600));
     QCOMPARE(image->size(), QSize(800, 600));
     // The rightmost strip lies beyond the client area; the bottom edge fits.
@@ -152,8 +135,9 @@ void TestMaps::colourMapShowsThePictureAtItsOwnSize() {
 
 void TestMaps::otherEntriesDoNothing_data() {
     QTest::addColumn<QString>("entry");
-    for (const char* name : {"mnuBlackWhite", "mnuPistir", "mnuDeidaidro", "mnuNoca", "mnuGofam"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    for (const QStringList& row : test::fixtureRows("maps_menu.tsv"))
+        if (row[3] == u"none")
+            QTest::newRow(qPrintable(row[1])) << row[1];
 }
 
 void TestMaps::otherEntriesDoNothing() {
@@ -162,10 +146,7 @@ void TestMaps::otherEntriesDoNothing() {
     Form& maps = p.windows().show("frmMaps");
     const QStringList before = p.windows().loadedWindows();
     const int topLevels = QApplication::topLevelWidgets().size();
-    QAction* action = maps.menuAction(qPrintable(entry));
-    QVERIFY(action);
-    action->trigger();
-    test::settle();
+    QVERIFY(test::trigger(maps, qPrintable(entry)));
     QCOMPARE(p.windows().loadedWindows(), before);
     QCOMPARE(QApplication::topLevelWidgets().size(), topLevels);
     QVERIFY(!p.windows().find("frmColorMap"));

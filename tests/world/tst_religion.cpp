@@ -1,7 +1,8 @@
 // The religion browser: the deity list, the two descriptions and the keep-the-text rule.
-#include "core/combos.h"
 #include "core/form.h"
+#include "support/fixtures.h"
 #include "support/testplatform.h"
+#include "support/uihelpers.h"
 #include "world/religionform.h"
 
 #include <QComboBox>
@@ -15,17 +16,13 @@ using namespace qg;
 
 namespace {
 
-QString descriptionOf(const char* name) {
-    for (const Deity& d : deityTable())
-        if (QLatin1String(d.name) == QLatin1String(name))
-            return QString::fromLatin1(d.description);
+// The deity whose description the text is, told by the length and the name it opens with; empty
+// when it is none of them.
+QString describedDeity(const QString& text) {
+    for (const QStringList& row : test::fixtureRows("deities.tsv"))
+        if (row[1] != u"none" && text.size() == row[1].toInt() && text.startsWith(row[0] + u' '))
+            return row[0];
     return {};
-}
-
-void pick(QComboBox* combo, const QString& name) {
-    const int i = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(i >= 0, qPrintable(name));
-    selectEntry(combo, i);
 }
 
 } // namespace
@@ -34,8 +31,7 @@ class TestReligion : public QObject {
     Q_OBJECT
 private slots:
     void opensWithTheDeityListAndNothingChosen();
-    void descriptionsAreSingleParagraphsOfTheirLength_data();
-    void descriptionsAreSingleParagraphsOfTheirLength();
+    void everyDeityInOrderWithItsDescription();
     void pickingShowsOrKeepsTheDescription_data();
     void pickingShowsOrKeepsTheDescription();
     void typingANameShowsNothing();
@@ -55,22 +51,6 @@ void TestReligion::opensWithTheDeityListAndNothingChosen() {
     QVERIFY(combo->isEditable());
     QCOMPARE(combo->currentText(), QStringLiteral("Dieties"));
     QCOMPARE(combo->currentIndex(), -1);
-    QCOMPARE(combo->count(), 33);
-    QCOMPARE(int(deityTable().size()), 33);
-    // The list keeps the order of the table, unsorted.
-    for (int i = 0; i < combo->count(); ++i)
-        QCOMPARE(combo->itemText(i), QString::fromLatin1(deityTable()[i].name));
-    QCOMPARE(combo->itemText(0), QStringLiteral("Bren"));
-    QCOMPARE(combo->itemText(1), QStringLiteral("Lomith"));
-    QCOMPARE(combo->itemText(26), QStringLiteral("Deive, the Deceiver"));
-    QCOMPARE(combo->itemText(32), QStringLiteral("Girain"));
-
-    // Only Bren and Lomith have a description.
-    int described = 0;
-    for (const Deity& d : deityTable())
-        described += d.description != nullptr;
-    QCOMPARE(described, 2);
-
     QCOMPARE(f.text("txtDietyInfo"), QString());
     auto* info = f.control<QPlainTextEdit>("txtDietyInfo");
     QVERIFY(!info->isReadOnly());
@@ -82,22 +62,30 @@ void TestReligion::opensWithTheDeityListAndNothingChosen() {
     QCOMPARE(combo->parentWidget()->objectName(), QStringLiteral("frmQuelDieties"));
 }
 
-void TestReligion::descriptionsAreSingleParagraphsOfTheirLength_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("length");
-    QTest::newRow("Bren") << "Bren" << 568;
-    QTest::newRow("Lomith") << "Lomith" << 420;
-}
+void TestReligion::everyDeityInOrderWithItsDescription() {
+    const QList<QStringList> deities = test::fixtureRows("deities.tsv");
+    test::Program p;
+    Form& f = p.windows().show("frmReligion");
+    QStringList names;
+    for (const QStringList& row : deities)
+        names << row[0];
+    QCOMPARE(test::itemsOf(f.control<QComboBox>("cmbDieties")), names); // the order of adding
 
-void TestReligion::descriptionsAreSingleParagraphsOfTheirLength() {
-    QFETCH(QString, name);
-    QFETCH(int, length);
-    const QString text = descriptionOf(qPrintable(name));
-    QCOMPARE(text.size(), length);
-    QVERIFY(!text.contains(u'\r'));
-    QVERIFY(!text.contains(u'\n'));
-    QVERIFY(text.startsWith(name + u' '));
-    QCOMPARE(text, text.trimmed());
+    for (const QStringList& row : deities) {
+        const QString& name = row[0];
+        f.setText("txtDietyInfo", QStringLiteral("shown before"));
+        QVERIFY2(test::pick(f, "cmbDieties", name), qPrintable(name));
+        const QString text = f.text("txtDietyInfo");
+        if (row[1] == u"none") {
+            QVERIFY2(text == u"shown before", qPrintable(name));
+            continue;
+        }
+        // One paragraph of the given length about this deity.
+        QCOMPARE(text.size(), row[1].toInt());
+        QVERIFY(!text.contains(u'\r') && !text.contains(u'\n'));
+        QCOMPARE(text, text.trimmed());
+        QVERIFY2(text.startsWith(name + u' '), qPrintable(name));
+    }
 }
 
 void TestReligion::pickingShowsOrKeepsTheDescription_data() {
@@ -118,12 +106,12 @@ void TestReligion::pickingShowsOrKeepsTheDescription() {
     QFETCH(QString, shown);
     test::Program p;
     Form& f = p.windows().show("frmReligion");
-    auto* combo = f.control<QComboBox>("cmbDieties");
     for (const QString& name : picks) {
-        pick(combo, name);
-        QCOMPARE(combo->currentText(), name);
+        QVERIFY(test::pick(f, "cmbDieties", name));
+        QCOMPARE(f.text("cmbDieties"), name);
     }
-    QCOMPARE(f.text("txtDietyInfo"), shown.isEmpty() ? QString() : descriptionOf(qPrintable(shown)));
+    QCOMPARE(describedDeity(f.text("txtDietyInfo")), shown);
+    QCOMPARE(f.text("txtDietyInfo").isEmpty(), shown.isEmpty());
 }
 
 void TestReligion::typingANameShowsNothing() {
@@ -141,18 +129,17 @@ void TestReligion::typingANameShowsNothing() {
 void TestReligion::typedDescriptionStaysUntilReplaced() {
     test::Program p;
     Form& f = p.windows().show("frmReligion");
-    auto* combo = f.control<QComboBox>("cmbDieties");
     f.setText("txtDietyInfo", QStringLiteral("my own notes"));
-    pick(combo, "Wabis");
+    QVERIFY(test::pick(f, "cmbDieties", "Wabis"));
     QCOMPARE(f.text("txtDietyInfo"), QStringLiteral("my own notes"));
-    pick(combo, "Lomith");
-    QCOMPARE(f.text("txtDietyInfo"), descriptionOf("Lomith"));
+    QVERIFY(test::pick(f, "cmbDieties", "Lomith"));
+    QCOMPARE(describedDeity(f.text("txtDietyInfo")), QStringLiteral("Lomith"));
 }
 
 void TestReligion::reopeningStartsFromTheDesignState() {
     test::Program p;
     Form& f = p.windows().show("frmReligion");
-    pick(f.control<QComboBox>("cmbDieties"), "Bren");
+    QVERIFY(test::pick(f, "cmbDieties", "Bren"));
     f.close();
     test::settle();
     QVERIFY(!f.isLoaded());
