@@ -176,12 +176,11 @@ void TestD20Tables::rollsFollowTheClassTable() {
 
             QVERIFY(pick(f, "cmbRace", people));
             const RollResult got = rollClass(p, f, name);
-            const QString where = name + QStringLiteral(" under ") + people;
-            QVERIFY2(got.draws == 12 + 2 + n,
-                     qPrintable(where + QStringLiteral(": draws ") + QString::number(got.draws)));
-            QVERIFY2(got.hitPoints == QString::number(qint64(expected)),
-                     qPrintable(where + QStringLiteral(": hit points ") + got.hitPoints));
-            QVERIFY2(got.gold == gold, qPrintable(where + QStringLiteral(": gold ") + got.gold));
+            const QStringList shown{QString::number(got.draws), got.hitPoints, got.gold};
+            const QStringList wanted{QString::number(12 + 2 + n), QString::number(qint64(expected)), gold};
+            QVERIFY2(shown == wanted, mismatch(name + QStringLiteral(" under ") + people +
+                                                   QStringLiteral(" (draws|hit points|gold)"),
+                                               shown, wanted));
         }
     }
 }
@@ -207,7 +206,7 @@ void TestD20Tables::racialHitPointsBelongToNetrithethAlone() {
         QVERIFY(pick(f, "cmbRace", people));
         const QString expected = people == u"Netritheth" ? racial : plain;
         const QString shown = rollClass(p, f, QStringLiteral("Barbarian")).hitPoints;
-        QVERIFY2(shown == expected, qPrintable(people + QStringLiteral(": hit points ") + shown));
+        QVERIFY2(shown == expected, mismatch(people + QStringLiteral(" hit points"), {shown}, {expected}));
     }
 }
 
