@@ -81,11 +81,10 @@ void BareD20::rollClick() {
     const std::int16_t level = level_->text().toShort();
     int bonusGold = 0;
     if (const qg::d20::ClassRoll* r = qg::d20::findClassRoll(cls->currentText())) {
-        const bool netritheth =
-            r->rule != qg::d20::HitRule::Standard && race->currentText() == QLatin1String("Netritheth");
+        const qg::d20::Race* people = qg::d20::findRace(race->currentText());
         const float u = draw();
         const float v = draw();
-        hitPoints_->setText(QString::number(qint64(qg::d20::hitPoints(*r, netritheth, level, u, v))));
+        hitPoints_->setText(QString::number(qint64(qg::d20::hitPoints(*r, people, level, u, v))));
         std::vector<float> draws;
         for (int i = 0; i < r->n; ++i)
             draws.push_back(draw());

@@ -22,10 +22,10 @@ std::int16_t baseScore(float u, float v) {
     return static_cast<std::int16_t>(roundHalfEven(score));
 }
 
-float hitPoints(const ClassRoll& roll, bool netritheth, std::int16_t level, float u, float v) {
+float hitPoints(const ClassRoll& roll, const Race* race, std::int16_t level, float u, float v) {
     const double h = roll.h;
     const double x = h * double(v) + h * double(u) + 2.0;
-    const bool raceRule = netritheth && roll.rule != HitRule::Standard;
+    const bool raceRule = race && race->racialHitPoints && roll.rule != HitRule::Standard;
     const double L = raceRule ? double(sub16(level, 1)) : double(level);
     double points = 0;
     if (roll.rule == HitRule::Barbarian)

@@ -17,9 +17,10 @@ double roundHalfEven(double value);
 // 8 + floor(6v) + 6u rounded half to even: 8..19.
 std::int16_t baseScore(float u, float v);
 
-// Hit points for the class at level L from the draws u and v (u drawn first). Throws RunError
-// when a Netritheth rule's L - 1 leaves the 16-bit range.
-float hitPoints(const ClassRoll& roll, bool netritheth, std::int16_t level, float u, float v);
+// Hit points for the class at level L from the draws u and v (u drawn first), under the given
+// people (null for a race text that names none). Throws RunError when a racial rule's L - 1
+// leaves the 16-bit range.
+float hitPoints(const ClassRoll& roll, const Race* race, std::int16_t level, float u, float v);
 
 // 10 * floor(m * (r1 + ... + rn) + k); `draws` holds the class's n draws.
 std::int16_t wealth(const ClassRoll& roll, std::span<const float> draws);

@@ -39,6 +39,7 @@ constexpr const char* None = nullptr;
 constexpr const char* Warrior = "Warrior";
 constexpr Sexes FM = Sexes::FemaleMale;
 constexpr Sexes F = Sexes::FemaleOnly;
+constexpr bool RacialHitPoints = true;
 
 // clang-format off
 constexpr Race RaceTable[] = {
@@ -64,7 +65,7 @@ constexpr Race RaceTable[] = {
     {"Segres",             Yes,  Mage::None,    Yes, Scholar::None,      Yes,  Warrior,           4, FM, {{-1,  1,  0,  0,  0, -1}}},
     {"Geiya",              No,   Mage::Wizard,  Yes, Scholar::None,      Yes,  Warrior,           4, FM, {{ 1,  0,  1,  0, -1, -2}}},
     {"Movojur",            No,   Mage::All,     Yes, Scholar::All,       No,   None,             16, FM, {{-1,  1,  0,  0,  1, -1}}},
-    {"Netritheth",         Yes,  Mage::None,    No,  Scholar::None,      Yes,  Warrior,           3, FM, {{ 5, -2,  0, -1,  0, -3}}},
+    {"Netritheth",         Yes,  Mage::None,    No,  Scholar::None,      Yes,  Warrior,           3, FM, {{ 5, -2,  0, -1,  0, -3}}, RacialHitPoints},
     {"Ceicailum",          No,   Mage::All,     Yes, Scholar::All,       Yes,  "Mystic Warrior", 18, FM, {{-1,  1,  0,  0,  0,  0}}},
     {"Vastai",             No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM, {{ 0,  0,  0,  0,  0,  0}}},
     {"Muses",              No,   Mage::Natural, No,  Scholar::None,      No,   "Telempath",       2, FM, {{-3,  1,  0,  0,  0,  2}}},

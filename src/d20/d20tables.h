@@ -60,6 +60,9 @@ struct Race {
     int classCount;        // the number of class texts the row stands for
     Sexes sexes;
     std::array<std::int16_t, AttributeCount> modifiers; // Str, Dex, Con, Wis, Int, Cha
+    // Whether the classes' racial hit-point rules apply to this people (Netritheth alone); each
+    // class row says what its racial rule is.
+    bool racialHitPoints = false;
 };
 
 // The 42 peoples in race-list order.
@@ -71,10 +74,11 @@ QStringList classList(const Race& race);
 QStringList sexList(const Race& race);
 
 // How a class turns x = h*v + h*u + 2 and the level L into hit points.
+// The racial forms hold under a people whose row sets racialHitPoints.
 enum class HitRule {
     Standard,  // floor(x) * L, whatever the people
-    Martial,   // floor(x) * L; for Netritheth floor(x) * (L - 1) + 24
-    Barbarian, // floor(x * L); for Netritheth floor(x * (L - 1) + 24)
+    Martial,   // floor(x) * L; racial: floor(x) * (L - 1) + 24
+    Barbarian, // floor(x * L); racial: floor(x * (L - 1) + 24)
 };
 
 struct ClassRoll {

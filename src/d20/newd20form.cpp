@@ -189,11 +189,10 @@ void NewD20Form::cmdRollAtt_Click() {
     }
 
     if (const d20::ClassRoll* roll = d20::findClassRoll(text("cmbClass"))) {
-        const bool netritheth =
-            roll->rule != d20::HitRule::Standard && text("cmbRace") == QLatin1String("Netritheth");
+        const d20::Race* race = d20::findRace(text("cmbRace"));
         const float u = platform().draw();
         const float v = platform().draw();
-        const float points = d20::hitPoints(*roll, netritheth, intLevel, u, v);
+        const float points = d20::hitPoints(*roll, race, intLevel, u, v);
         setText("txtHitPoints", numberText(static_cast<long long>(points)));
         std::vector<float> draws;
         for (int i = 0; i < roll->n; ++i)

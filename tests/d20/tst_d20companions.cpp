@@ -3,6 +3,7 @@
 #include "core/controls.h"
 #include "d20/newd20form.h"
 #include "support/testplatform.h"
+#include "support/uihelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,24 +19,17 @@
 
 using qg::Form;
 using qg::NewD20Form;
-using qg::test::Program;
+using namespace qg::test;
 
 namespace {
 
 Form& showFromSheet(Program& p, const char* entry) {
     auto& sheet = p.windows().show<NewD20Form>(QStringLiteral("frmNewD20"));
-    sheet.menuAction(entry)->trigger();
-    qg::test::settle();
+    if (!trigger(sheet, entry))
+        QTest::qFail(entry, __FILE__, __LINE__);
     return *p.windows().find(QString::fromLatin1(entry) == u"mnuEquipment" ? QStringLiteral("frmEquipmentD20")
                              : QString::fromLatin1(entry) == u"mnuSkills"  ? QStringLiteral("frmSkillD20")
                                                                            : QStringLiteral("frmSpellD20"));
-}
-
-QWidget* focusNext(Form& f, QWidget* from) {
-    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain())
-        if (f.surface()->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
-            return w;
-    return from;
 }
 
 } // namespace
@@ -131,7 +125,7 @@ void TestD20Companions::lanceStandsInTheMeleeGapInFront() {
 void TestD20Companions::equipmentTabOrderKeepsItsQuirks() {
     Program p;
     Form& f = showFromSheet(p, "mnuEquipment");
-    auto next = [&](const char* name) { return focusNext(f, f.control(name))->objectName(); };
+    auto next = [&](const char* name) { return nextTabStop(f, f.control(name))->objectName(); };
     QCOMPARE(next("chkAxeWarGiantsized"), QStringLiteral("chkBowGiantsized"));
     QCOMPARE(next("chkThrowingKnife"), QStringLiteral("chkClub"));
     QCOMPARE(next("chkJavelin"), QStringLiteral("chkLance"));
@@ -159,9 +153,9 @@ void TestD20Companions::equipmentMenuShowsTheOtherWindows() {
     QVERIFY(window);
     QCOMPARE(window->menuBar()->actions(), f.menuBarActions());
 
-    f.menuAction("mnuSKills")->trigger();
+    QVERIFY(trigger(f, "mnuSKills"));
     QVERIFY(p.windows().isLoaded(QStringLiteral("frmSkillD20")));
-    f.menuAction("mnuSpells")->trigger();
+    QVERIFY(trigger(f, "mnuSpells"));
     QVERIFY(p.windows().isLoaded(QStringLiteral("frmSpellD20")));
     QVERIFY(p.platform.messages.isEmpty());
 }
@@ -185,14 +179,12 @@ void TestD20Companions::characterSheetBringsBackTheSameSheet() {
     Program p;
     auto& sheet = p.windows().show<NewD20Form>(QStringLiteral("frmNewD20"));
     sheet.setText("txtName", QStringLiteral("Ragna"));
-    sheet.menuAction("mnuEquipment")->trigger();
-    qg::test::settle();
+    QVERIFY(trigger(sheet, "mnuEquipment"));
     Form& equipment = *p.windows().find(QStringLiteral("frmEquipmentD20"));
     QWidget* mainWindow = p.windows().find(qg::MainWindowName)->window();
     QCOMPARE(QApplication::activeWindow(), equipment.window());
 
-    equipment.menuAction("mnuD20Character")->trigger();
-    qg::test::settle();
+    QVERIFY(trigger(equipment, "mnuD20Character"));
     QCOMPARE(p.windows().find(QStringLiteral("frmNewD20")), &sheet);
     QCOMPARE(sheet.text("txtName"), QStringLiteral("Ragna"));
     QCOMPARE(sheet.subWindow()->mdiArea()->activeSubWindow(), sheet.subWindow());

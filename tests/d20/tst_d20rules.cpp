@@ -100,49 +100,55 @@ void TestD20Rules::baseScoresFollowTheWeightsOverAGrid() {
 
 void TestD20Rules::hitPoints_data() {
     QTest::addColumn<QString>("className");
-    QTest::addColumn<bool>("netritheth");
+    QTest::addColumn<QString>("race");
     QTest::addColumn<int>("level");
     QTest::addColumn<float>("u");
     QTest::addColumn<float>("v");
     QTest::addColumn<float>("points");
 
-    QTest::newRow("Warrior level 2") << "Warrior" << false << 2 << 0.25f << 0.5f << 10.0f;
-    QTest::newRow("Barbarian level 2") << "Barbarian" << false << 2 << 0.25f << 0.5f << 11.0f;
-    QTest::newRow("Wizard level 2") << "Magician, Wizard" << false << 2 << 0.25f << 0.5f << 8.0f;
-    QTest::newRow("Scout level 2") << "Scout" << false << 2 << 0.25f << 0.5f << 10.0f;
-    QTest::newRow("Warrior Netritheth level 3") << "Warrior" << true << 3 << 0.25f << 0.5f << 34.0f;
-    QTest::newRow("Barbarian Netritheth level 3") << "Barbarian" << true << 3 << 0.25f << 0.5f << 35.0f;
-    QTest::newRow("Warrior Netritheth level 1") << "Warrior" << true << 1 << 0.25f << 0.5f << 24.0f;
-    QTest::newRow("Barbarian Netritheth level 1") << "Barbarian" << true << 1 << 0.25f << 0.5f << 24.0f;
-    QTest::newRow("Scout Netritheth level 1") << "Scout" << true << 1 << 0.9f << 0.9f << 24.0f;
-    QTest::newRow("Wizard ignores the race") << "Magician, Wizard" << true << 3 << 0.25f << 0.5f << 12.0f;
-    QTest::newRow("Rogue ignores the race") << "Rogue" << true << 1 << 0.25f << 0.5f << 4.0f;
-    QTest::newRow("Warrior level 0") << "Warrior" << false << 0 << 0.25f << 0.5f << 0.0f;
-    QTest::newRow("Barbarian level 0") << "Barbarian" << false << 0 << 0.25f << 0.5f << 0.0f;
-    QTest::newRow("Warrior Netritheth level 0") << "Warrior" << true << 0 << 0.25f << 0.5f << 19.0f;
-    QTest::newRow("Barbarian Netritheth level 0") << "Barbarian" << true << 0 << 0.25f << 0.5f << 18.0f;
-    QTest::newRow("Wizard level -2") << "Magician, Wizard" << false << -2 << 0.25f << 0.5f << -8.0f;
-    QTest::newRow("Barbarian level -2") << "Barbarian" << false << -2 << 0.25f << 0.5f << -12.0f;
-    QTest::newRow("beyond 16 bits") << "Barbarian" << false << 32767 << 0.0f << 0.0f << 65534.0f;
-    QTest::newRow("lowest level") << "Warrior" << false << -32768 << 0.0f << 0.0f << -65536.0f;
+    // clang-format off
+    QTest::newRow("Warrior level 2") << "Warrior" << "Segres" << 2 << 0.25f << 0.5f << 10.0f;
+    QTest::newRow("Barbarian level 2") << "Barbarian" << "Segres" << 2 << 0.25f << 0.5f << 11.0f;
+    QTest::newRow("Wizard level 2") << "Magician, Wizard" << "Segres" << 2 << 0.25f << 0.5f << 8.0f;
+    QTest::newRow("Scout level 2") << "Scout" << "Segres" << 2 << 0.25f << 0.5f << 10.0f;
+    QTest::newRow("Warrior Netritheth level 3") << "Warrior" << "Netritheth" << 3 << 0.25f << 0.5f << 34.0f;
+    QTest::newRow("Barbarian Netritheth level 3") << "Barbarian" << "Netritheth" << 3 << 0.25f << 0.5f << 35.0f;
+    QTest::newRow("Warrior Netritheth level 1") << "Warrior" << "Netritheth" << 1 << 0.25f << 0.5f << 24.0f;
+    QTest::newRow("Barbarian Netritheth level 1") << "Barbarian" << "Netritheth" << 1 << 0.25f << 0.5f << 24.0f;
+    QTest::newRow("Scout Netritheth level 1") << "Scout" << "Netritheth" << 1 << 0.9f << 0.9f << 24.0f;
+    // Only the people whose row carries the racial rules changes them; an unknown text changes nothing.
+    QTest::newRow("Barbarian Thrall level 3") << "Barbarian" << "Thrall" << 3 << 0.25f << 0.5f << 17.0f;
+    QTest::newRow("Warrior no people level 3") << "Warrior" << "netritheth" << 3 << 0.25f << 0.5f << 15.0f;
+    QTest::newRow("Wizard ignores the race") << "Magician, Wizard" << "Netritheth" << 3 << 0.25f << 0.5f << 12.0f;
+    QTest::newRow("Rogue ignores the race") << "Rogue" << "Netritheth" << 1 << 0.25f << 0.5f << 4.0f;
+    QTest::newRow("Warrior level 0") << "Warrior" << "Segres" << 0 << 0.25f << 0.5f << 0.0f;
+    QTest::newRow("Barbarian level 0") << "Barbarian" << "Segres" << 0 << 0.25f << 0.5f << 0.0f;
+    QTest::newRow("Warrior Netritheth level 0") << "Warrior" << "Netritheth" << 0 << 0.25f << 0.5f << 19.0f;
+    QTest::newRow("Barbarian Netritheth level 0") << "Barbarian" << "Netritheth" << 0 << 0.25f << 0.5f << 18.0f;
+    QTest::newRow("Wizard level -2") << "Magician, Wizard" << "Segres" << -2 << 0.25f << 0.5f << -8.0f;
+    QTest::newRow("Barbarian level -2") << "Barbarian" << "Segres" << -2 << 0.25f << 0.5f << -12.0f;
+    QTest::newRow("beyond 16 bits") << "Barbarian" << "Segres" << 32767 << 0.0f << 0.0f << 65534.0f;
+    QTest::newRow("lowest level") << "Warrior" << "Segres" << -32768 << 0.0f << 0.0f << -65536.0f;
     // 5v is 3 less three units of 2^-24, so x lies just under 5; single precision would make it 5.
     QTest::newRow("just under a whole x")
-        << "Warrior" << false << 1 << 0.0f << std::ldexp(10066329.0f, -24) << 4.0f;
+        << "Warrior" << "Segres" << 1 << 0.0f << std::ldexp(10066329.0f, -24) << 4.0f;
+    // clang-format on
 }
 
 void TestD20Rules::hitPoints() {
     QFETCH(QString, className);
-    QFETCH(bool, netritheth);
+    QFETCH(QString, race);
     QFETCH(int, level);
     QFETCH(float, u);
     QFETCH(float, v);
     QFETCH(float, points);
     const ClassRoll* c = findClassRoll(className);
     QVERIFY(c);
-    QCOMPARE(qg::d20::hitPoints(*c, netritheth, std::int16_t(level), u, v), points);
+    QCOMPARE(qg::d20::hitPoints(*c, findRace(race), std::int16_t(level), u, v), points);
 }
 
 void TestD20Rules::hitPointsAtLevelOneStayInTheirRanges() {
+    const Race* netritheth = findRace(QStringLiteral("Netritheth"));
     const float draws[] = {0.0f, 0.1f, 0.25f, 0.5f, 0.75f, 0.9f, AlmostOne};
     for (const ClassRoll& c : classRolls()) {
         const QString name = QString::fromLatin1(c.name);
@@ -150,11 +156,11 @@ void TestD20Rules::hitPointsAtLevelOneStayInTheirRanges() {
         float low = 1e9f, high = -1e9f;
         for (float u : draws)
             for (float v : draws) {
-                const float p = qg::d20::hitPoints(c, false, 1, u, v);
+                const float p = qg::d20::hitPoints(c, nullptr, 1, u, v);
                 low = std::min(low, p);
                 high = std::max(high, p);
                 const bool raceRule = name == u"Scout" || name == u"Barbarian" || name == u"Warrior";
-                QCOMPARE(qg::d20::hitPoints(c, true, 1, u, v), raceRule ? 24.0f : p);
+                QCOMPARE(qg::d20::hitPoints(c, netritheth, 1, u, v), raceRule ? 24.0f : p);
             }
         QCOMPARE(low, 2.0f);
         QVERIFY2(high == float(top), c.name);
@@ -164,14 +170,15 @@ void TestD20Rules::hitPointsAtLevelOneStayInTheirRanges() {
 void TestD20Rules::netrithethRuleOverflowsAtTheLowestLevel() {
     for (const char* name : {"Warrior", "Scout", "Barbarian"}) {
         try {
-            qg::d20::hitPoints(roll(name), true, -32768, 0.5f, 0.5f);
+            qg::d20::hitPoints(roll(name), findRace(QStringLiteral("Netritheth")), -32768, 0.5f, 0.5f);
             QFAIL(name);
         } catch (const qg::RunError& e) {
             QCOMPARE(e.kind(), qg::RunError::Kind::Overflow);
         }
     }
     // Other classes never subtract.
-    QCOMPARE(qg::d20::hitPoints(roll("Rogue"), true, -32768, 0.0f, 0.0f), -65536.0f);
+    QCOMPARE(qg::d20::hitPoints(roll("Rogue"), findRace(QStringLiteral("Netritheth")), -32768, 0.0f, 0.0f),
+             -65536.0f);
 }
 
 void TestD20Rules::wealth_data() {

@@ -1,18 +1,100 @@
-// The D20 race table and class roll table, checked through totals, orderings and named peoples.
+// The D20 race table and class roll table, checked on a real sheet against fixtures typed from the
+// game's own tables: the lists and modifiers a pick shows, and the hit points and gold a roll gives.
 #include "d20/d20tables.h"
+#include "d20/newd20form.h"
+#include "support/testplatform.h"
+#include "support/uihelpers.h"
 
-#include <QSet>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
 #include <QTest>
+#include <cmath>
 
-using namespace qg::d20;
+using qg::NewD20Form;
+using namespace qg::test;
 
 namespace {
 
-QStringList modifierTexts(const Race& r) {
-    QStringList out;
-    for (auto m : r.modifiers)
-        out << QString::number(m);
-    return out;
+// One row per line after the header line, cells split at tabs and kept as they are (blanks too).
+QList<QStringList> readFixture(const QString& path) {
+    QList<QStringList> rows;
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rows;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        rows << lines.at(i).split(u'\t');
+    return rows;
+}
+
+QList<QStringList> raceFixture() {
+    return readFixture(QFINDTESTDATA("../fixtures/d20_races.tsv"));
+}
+
+QList<QStringList> classFixture() {
+    return readFixture(QFINDTESTDATA("../fixtures/d20_classes.tsv"));
+}
+
+// Race fixture columns.
+enum { RaceNumber, RacePeople, RaceClasses, RaceClassCount, RaceSexes, RaceStr, RaceColumns = RaceStr + 6 };
+// Class fixture columns.
+enum { ClassName, ClassH, ClassRule, ClassRacialRule, ClassN, ClassM, ClassK, ClassColumns };
+
+const QStringList ModifierBoxes{"txtStrModifier", "txtDexModifier", "txtConModifier",
+                                "txtWisModifier", "txtIntModifier", "txtChaModifier"};
+
+NewD20Form& openSheet(Program& p) {
+    return p.windows().show<NewD20Form>(QStringLiteral("frmNewD20"));
+}
+
+QByteArray mismatch(const QString& what, const QStringList& shown, const QStringList& expected) {
+    return (what + QStringLiteral(": shown [") + shown.join(u'|') + QStringLiteral("], expected [") +
+            expected.join(u'|') + u']')
+        .toUtf8();
+}
+
+// A hit-point formula as the class table writes it, for x = h*v + h*u + 2 at level L.
+double hitPointsBy(const QString& formula, double x, int L) {
+    if (formula == u"floor(x)*L")
+        return std::floor(x) * L;
+    if (formula == u"floor(x*L)")
+        return std::floor(x * L);
+    if (formula == u"floor(x)*(L-1)+24")
+        return std::floor(x) * (L - 1) + 24;
+    if (formula == u"floor(x*(L-1)+24)")
+        return std::floor(x * (L - 1) + 24);
+    return std::nan("");
+}
+
+// The draws every roll below uses. Dyadic, so each product is exact. u + v > 1 makes floor(x)
+// differ for every factor h, and frac(x) >= 1/3 for h of 3, 4 and 5 makes floor(x) * L and
+// floor(x * L) differ at L = 4 and L - 1 = 3.
+constexpr float HitU = 0.625f, HitV = 0.5f;
+constexpr int Level = 4;
+// More wealth draws than any class takes; their sum exceeds 1 after the first two, so a
+// multiplier off by one changes the gold.
+constexpr float WealthDraws[] = {0.4375f, 0.6875f, 0.1875f, 0.9375f, 0.5625f, 0.8125f, 0.3125f, 0.0625f};
+
+struct RollResult {
+    QString hitPoints, gold;
+    int draws = 0;
+};
+
+// Types the class, sets the level and presses ROLL! with scores of 14, the hit-point draws and
+// the wealth draws; returns what the sheet shows and how many draws the roll took.
+RollResult rollClass(Program& p, NewD20Form& f, const QString& className) {
+    f.control<QComboBox>("cmbClass")->setEditText(className);
+    f.setText("txtLevel", QString::number(Level));
+    p.platform.draws.clear();
+    p.platform.drawsTaken = 0;
+    for (int i = 0; i < 12; ++i)
+        p.platform.script({0.5f});
+    p.platform.script({HitU, HitV});
+    for (float r : WealthDraws)
+        p.platform.script({r});
+    f.control<QPushButton>("cmdRollAtt")->click();
+    return {f.text("txtHitPoints"), f.text("txtGold"), p.platform.drawsTaken};
 }
 
 } // namespace
@@ -20,135 +102,112 @@ QStringList modifierTexts(const Race& r) {
 class TestD20Tables : public QObject {
     Q_OBJECT
 private slots:
-    void raceListHas42DistinctNamesInOrder();
-    void classListsMatchTheirCountsAndTotal560();
-    void classListsFollowTheClassOrder();
-    void sexListsAreFemaleMaleButForZastutheis();
-    void modifiersLieInRangeAndSixteenRowsAreZero();
-    void krograisRowsDifferOnlyInName();
-    void namedPeoples_data();
-    void namedPeoples();
+    void sheetShowsTheRaceTable();
+    void rollsFollowTheClassTable();
+    void racialHitPointsBelongToNetrithethAlone();
     void lookupIsExact_data();
     void lookupIsExact();
-    void classRollTableCoversTheClassOrder();
 };
 
-void TestD20Tables::raceListHas42DistinctNamesInOrder() {
-    const QStringList names = raceNames();
-    QCOMPARE(names.size(), 42);
-    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 42);
-    QCOMPARE(names.first(), QStringLiteral("Safazes"));
-    QCOMPARE(names.at(13), QStringLiteral("Thaiyeth "));
-    QCOMPARE(names.at(21), QStringLiteral("Netritheth"));
-    QCOMPARE(names.last(), QStringLiteral("Hocar"));
-    // Row n of the table belongs to list entry n.
-    for (int i = 0; i < names.size(); ++i)
-        QCOMPARE(findRace(names.at(i)), &races()[size_t(i)]);
-}
+void TestD20Tables::sheetShowsTheRaceTable() {
+    const QList<QStringList> rows = raceFixture();
+    QCOMPARE(rows.size(), 42);
+    Program p;
+    NewD20Form& f = openSheet(p);
 
-void TestD20Tables::classListsMatchTheirCountsAndTotal560() {
-    int total = 0;
-    for (const Race& r : races()) {
-        const QStringList classes = classList(r);
-        QVERIFY2(classes.size() == r.classCount, r.name);
-        QVERIFY2(classes.size() >= 2 && classes.size() <= 19, r.name);
-        QCOMPARE(QSet<QString>(classes.begin(), classes.end()).size(), classes.size());
-        total += int(classes.size());
+    QStringList peoples;
+    for (const QStringList& row : rows)
+        peoples << row.value(RacePeople);
+    const QStringList shown = itemsOf(f.control<QComboBox>("cmbRace"));
+    QVERIFY2(shown == peoples, mismatch(QStringLiteral("race list"), shown, peoples));
+
+    // Every people in turn on the one sheet, so a value left over from the one before shows up too.
+    for (const QStringList& row : rows) {
+        QCOMPARE(row.size(), int(RaceColumns));
+        const QString& people = row.at(RacePeople);
+        const QStringList classes = row.at(RaceClasses).split(u';');
+        QVERIFY2(classes.size() == row.at(RaceClassCount).toInt(),
+                 qPrintable(people + QStringLiteral(": fixture count")));
+        QVERIFY2(pick(f, "cmbRace", people), qPrintable(people));
+
+        const QStringList classesShown = itemsOf(f.control<QComboBox>("cmbClass"));
+        QVERIFY2(classesShown == classes,
+                 mismatch(people + QStringLiteral(" classes"), classesShown, classes));
+        const QStringList sexes = row.at(RaceSexes).split(u';');
+        const QStringList sexesShown = itemsOf(f.control<QComboBox>("cmbSex"));
+        QVERIFY2(sexesShown == sexes, mismatch(people + QStringLiteral(" sexes"), sexesShown, sexes));
+        const QStringList modifiers = row.mid(RaceStr, 6);
+        const QStringList modifiersShown = textsOf(f, ModifierBoxes);
+        QVERIFY2(modifiersShown == modifiers,
+                 mismatch(people + QStringLiteral(" modifiers"), modifiersShown, modifiers));
     }
-    QCOMPARE(total, 560);
 }
 
-void TestD20Tables::classListsFollowTheClassOrder() {
-    QStringList order;
-    for (const char* c : classOrder())
-        order << QString::fromLatin1(c);
-    QCOMPARE(order.size(), 21);
-    for (const Race& r : races()) {
-        int last = -1;
-        for (const QString& c : classList(r)) {
-            const int at = int(order.indexOf(c));
-            QVERIFY2(at > last, qPrintable(QString::fromLatin1(r.name) + QStringLiteral(": ") + c));
-            last = at;
+// Factor, rules and wealth of every class, seen only through the hit points, the gold and the
+// number of draws a roll takes; once under a people with the racial rules and once without.
+void TestD20Tables::rollsFollowTheClassTable() {
+    const QList<QStringList> rows = classFixture();
+    QCOMPARE(rows.size(), 20);
+    Program p;
+    NewD20Form& f = openSheet(p);
+
+    for (const QStringList& row : rows) {
+        QCOMPARE(row.size(), int(ClassColumns));
+        const QString& name = row.at(ClassName);
+        const int h = row.at(ClassH).toInt();
+        const int n = row.at(ClassN).toInt(), m = row.at(ClassM).toInt(), k = row.at(ClassK).toInt();
+        const double x = h * double(HitV) + h * double(HitU) + 2;
+        // The draws must tell the two kinds of rule apart at both levels the rules use.
+        QVERIFY(std::floor(x) * Level != std::floor(x * Level));
+        QVERIFY(std::floor(x) * (Level - 1) != std::floor(x * (Level - 1)));
+
+        double sum = 0;
+        for (int i = 0; i < n; ++i)
+            sum += double(WealthDraws[i]);
+        const QString gold = QString::number(10 * std::floor(m * sum + k));
+
+        for (const QString& people : {QStringLiteral("Lesogeis"), QStringLiteral("Netritheth")}) {
+            QString formula = row.at(ClassRule);
+            if (people == u"Netritheth" && row.at(ClassRacialRule) != u"same")
+                formula = row.at(ClassRacialRule);
+            const double expected = hitPointsBy(formula, x, Level);
+            QVERIFY2(!std::isnan(expected),
+                     qPrintable(name + QStringLiteral(": unknown formula ") + formula));
+
+            QVERIFY(pick(f, "cmbRace", people));
+            const RollResult got = rollClass(p, f, name);
+            const QStringList shown{QString::number(got.draws), got.hitPoints, got.gold};
+            const QStringList wanted{QString::number(12 + 2 + n), QString::number(qint64(expected)), gold};
+            QVERIFY2(shown == wanted, mismatch(name + QStringLiteral(" under ") + people +
+                                                   QStringLiteral(" (draws|hit points|gold)"),
+                                               shown, wanted));
         }
     }
 }
 
-void TestD20Tables::sexListsAreFemaleMaleButForZastutheis() {
-    for (const Race& r : races()) {
-        const QStringList expected = QString::fromLatin1(r.name) == u"Zastutheis"
-                                         ? QStringList{"Female"}
-                                         : QStringList{"Female", "Male"};
-        QCOMPARE(sexList(r), expected);
+// Every people rolls a Barbarian by the plain rule, but Netritheth by the racial one.
+void TestD20Tables::racialHitPointsBelongToNetrithethAlone() {
+    QStringList barbarian;
+    for (const QStringList& row : classFixture())
+        if (row.value(ClassName) == u"Barbarian")
+            barbarian = row;
+    QCOMPARE(barbarian.size(), int(ClassColumns));
+    const double x = barbarian.at(ClassH).toInt() * double(HitV + HitU) + 2;
+    const QString plain = QString::number(qint64(hitPointsBy(barbarian.at(ClassRule), x, Level)));
+    const QString racial = QString::number(qint64(hitPointsBy(barbarian.at(ClassRacialRule), x, Level)));
+    QVERIFY(plain != racial);
+
+    const QList<QStringList> rows = raceFixture();
+    QCOMPARE(rows.size(), 42);
+    Program p;
+    NewD20Form& f = openSheet(p);
+    for (const QStringList& row : rows) {
+        const QString people = row.value(RacePeople);
+        QVERIFY(pick(f, "cmbRace", people));
+        const QString expected = people == u"Netritheth" ? racial : plain;
+        const QString shown = rollClass(p, f, QStringLiteral("Barbarian")).hitPoints;
+        QVERIFY2(shown == expected, mismatch(people + QStringLiteral(" hit points"), {shown}, {expected}));
     }
-}
-
-void TestD20Tables::modifiersLieInRangeAndSixteenRowsAreZero() {
-    QList<int> zeroRows;
-    for (size_t i = 0; i < races().size(); ++i) {
-        const Race& r = races()[i];
-        bool allZero = true;
-        for (auto m : r.modifiers) {
-            QVERIFY(m >= -3 && m <= 5);
-            allZero = allZero && m == 0;
-        }
-        if (allZero)
-            zeroRows << int(i + 1);
-    }
-    QCOMPARE(zeroRows, (QList<int>{6, 7, 9, 10, 11, 12, 13, 14, 18, 24, 26, 27, 29, 33, 34, 40}));
-}
-
-void TestD20Tables::krograisRowsDifferOnlyInName() {
-    const Race& blue = races()[1];
-    const Race& green = races()[2];
-    QCOMPARE(QString::fromLatin1(blue.name), QStringLiteral("Krograis (Blue)"));
-    QCOMPARE(QString::fromLatin1(green.name), QStringLiteral("Krograis (Green)"));
-    QCOMPARE(classList(blue), classList(green));
-    QCOMPARE(sexList(blue), sexList(green));
-    QCOMPARE(blue.modifiers, green.modifiers);
-    QCOMPARE(blue.classCount, green.classCount);
-}
-
-void TestD20Tables::namedPeoples_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("classes"); // the whole list, or only its last entries
-    QTest::addColumn<int>("classCount");
-    QTest::addColumn<QStringList>("modifiers"); // Str, Dex, Con, Wis, Int, Cha
-
-    QTest::newRow("Netritheth") << "Netritheth" << QStringList{"Barbarian", "Scout", "Warrior"} << 3
-                                << QStringList{"5", "-2", "0", "-1", "0", "-3"};
-    QTest::newRow("Muses") << "Muses" << QStringList{"Magician, Natural", "Telempath"} << 2
-                           << QStringList{"-3", "1", "0", "0", "0", "2"};
-    QTest::newRow("Geiya") << "Geiya" << QStringList{"Magician, Wizard", "Rogue", "Scout", "Warrior"} << 4
-                           << QStringList{"1", "0", "1", "0", "-1", "-2"};
-    QTest::newRow("Thavaste") << "Thavaste" << QStringList{"Rogue", "Scholar, Alchemist", "Scout"} << 3
-                              << QStringList{"-1", "-1", "0", "0", "4", "0"};
-    QTest::newRow("Weitres") << "Weitres"
-                             << QStringList{"Barbarian", "Magician, Shaman", "Rogue", "Scout", "Warrior"} << 5
-                             << QStringList{"0", "0", "0", "0", "0", "0"};
-    QTest::newRow("Ceicailum") << "Ceicailum"
-                               << QStringList{"Scholar, Thaumaturgy", "Scout", "Mystic Warrior"} << 18
-                               << QStringList{"-1", "1", "0", "0", "0", "0"};
-    QTest::newRow("Thaiyeth ") << "Thaiyeth " << QStringList{"Scout", "Warrior"} << 18
-                               << QStringList{"0", "0", "0", "0", "0", "0"};
-    QTest::newRow("Druwol") << "Druwol" << QStringList{"Scholar, Technomancy", "Scholar, Thaumaturgy"} << 15
-                            << QStringList{"-1", "0", "0", "2", "2", "0"};
-    QTest::newRow("Woyel") << "Woyel" << QStringList{"Scholar, Thaumaturgy", "Scout"} << 17
-                           << QStringList{"-2", "2", "0", "0", "0", "0"};
-}
-
-void TestD20Tables::namedPeoples() {
-    QFETCH(QString, name);
-    QFETCH(QStringList, classes);
-    QFETCH(int, classCount);
-    QFETCH(QStringList, modifiers);
-    const Race* r = findRace(name);
-    QVERIFY(r);
-    const QStringList all = classList(*r);
-    QCOMPARE(all.size(), classCount);
-    QCOMPARE(all.mid(all.size() - classes.size()), classes);
-    QCOMPARE(modifierTexts(*r), modifiers);
-    if (name == u"Ceicailum")
-        QVERIFY(!all.contains(QStringLiteral("Warrior")));
 }
 
 void TestD20Tables::lookupIsExact_data() {
@@ -164,29 +223,7 @@ void TestD20Tables::lookupIsExact_data() {
 
 void TestD20Tables::lookupIsExact() {
     QFETCH(QString, text);
-    QCOMPARE(findRace(text), nullptr);
-}
-
-void TestD20Tables::classRollTableCoversTheClassOrder() {
-    QCOMPARE(classRolls().size(), size_t(20));
-    QSet<QString> rolled;
-    for (const ClassRoll& c : classRolls())
-        rolled.insert(QString::fromLatin1(c.name));
-    QCOMPARE(rolled.size(), 20);
-    // Every class a people offers rolls, but for the two that have no values.
-    for (const char* c : classOrder()) {
-        const QString name = QString::fromLatin1(c);
-        const bool noValues = name == u"Mystic Warrior" || name == u"Telempath";
-        QVERIFY2((findClassRoll(name) != nullptr) != noValues, c);
-    }
-    // One class no people offers.
-    const ClassRoll* crystal = findClassRoll(QStringLiteral("Magician, Crystalmancer"));
-    QVERIFY(crystal);
-    QCOMPARE(crystal->h, 3);
-    QCOMPARE(crystal->n, 4);
-    QCOMPARE(findClassRoll(QStringLiteral("warrior")), nullptr);
-    QCOMPARE(findClassRoll(QStringLiteral("Class")), nullptr);
-    QCOMPARE(findClassRoll(QString()), nullptr);
+    QCOMPARE(qg::d20::findRace(text), nullptr);
 }
 
 QTEST_MAIN(TestD20Tables)

@@ -2,9 +2,9 @@
 #include "app/catalogue.h"
 #include "core/combos.h"
 #include "core/controls.h"
-#include "d20/d20tables.h"
 #include "d20/newd20form.h"
 #include "support/testplatform.h"
+#include "support/uihelpers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,7 +21,7 @@
 
 using qg::NewD20Form;
 using qg::Platform;
-using qg::test::Program;
+using namespace qg::test;
 
 namespace {
 
@@ -33,45 +33,14 @@ QComboBox* combo(NewD20Form& f, const char* name) {
     return f.control<QComboBox>(name);
 }
 
-QStringList items(QComboBox* c) {
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->itemText(i);
-    return out;
-}
-
-void pickRace(NewD20Form& f, const QString& race) {
-    QComboBox* c = combo(f, "cmbRace");
-    const int at = c->findText(race, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(at >= 0, qPrintable(race));
-    qg::selectEntry(c, at);
-}
-
-void pickClass(NewD20Form& f, const QString& name) {
-    QComboBox* c = combo(f, "cmbClass");
-    const int at = c->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(at >= 0, qPrintable(name));
-    qg::selectEntry(c, at);
-}
-
 void roll(NewD20Form& f) {
     f.control<QPushButton>("cmdRollAtt")->click();
-}
-
-// The named controls of the sheet (not the parts Qt builds inside them).
-QList<QWidget*> namedControls(NewD20Form& f) {
-    QList<QWidget*> out;
-    for (QWidget* w : f.surface()->findChildren<QWidget*>())
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_") &&
-            !qobject_cast<QComboBox*>(w->parentWidget()))
-            out << w;
-    return out;
 }
 
 // Every text the user can see in a box or combo, by control name.
 QMap<QString, QString> texts(NewD20Form& f) {
     QMap<QString, QString> out;
-    for (QWidget* w : namedControls(f))
+    for (QWidget* w : designControls(f))
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
             out[w->objectName()] = f.text(qPrintable(w->objectName()));
     return out;
@@ -91,25 +60,6 @@ const QStringList BaseBoxes{"txtBaseStr", "txtBaseDex", "txtBaseCon",
 const QStringList ModifierBoxes{"txtStrModifier", "txtDexModifier", "txtConModifier",
                                 "txtWisModifier", "txtIntModifier", "txtChaModifier"};
 const QStringList ModifiedBoxes{"txtStrMod", "txtDexMod", "txtConMod", "txtWisMod", "txtIntMod", "txtChaMod"};
-
-QStringList boxTexts(NewD20Form& f, const QStringList& names) {
-    QStringList out;
-    for (const QString& n : names)
-        out << f.text(qPrintable(n));
-    return out;
-}
-
-// The next control of the same window that the Tab key moves to.
-QWidget* focusNext(QWidget* from) {
-    QWidget* surface = from->parentWidget();
-    while (surface && !qobject_cast<qg::Surface*>(surface))
-        surface = surface->parentWidget();
-    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain())
-        if (surface->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() &&
-            !w->objectName().startsWith(u"qt_") && !qobject_cast<QComboBox*>(w->parentWidget()))
-            return w;
-    return from;
-}
 
 } // namespace
 
@@ -148,6 +98,8 @@ private slots:
     void conversions();
     void netrithethAtTheLowestLevelOverflows();
     void keptValuesSurviveClosing();
+    void raceBonusIsShownNeverKept();
+    void oneGeneratorForTheWholeRun();
     void sameClicksGiveTheSameNumbers();
 };
 
@@ -155,7 +107,7 @@ void TestNewD20Form::controlsOfEveryKind() {
     Program p;
     NewD20Form& f = openSheet(p);
     QMap<QString, int> kinds;
-    for (QWidget* w : namedControls(f)) {
+    for (QWidget* w : designControls(f)) {
         if (qobject_cast<QGroupBox*>(w))
             ++kinds["frame"];
         else if (qobject_cast<QLineEdit*>(w))
@@ -249,7 +201,7 @@ void TestNewD20Form::combosAreListOrEditable() {
 void TestNewD20Form::tabOrderRunsByTabIndex() {
     Program p;
     NewD20Form& f = openSheet(p);
-    auto next = [&](const char* name) { return focusNext(f.control(name))->objectName(); };
+    auto next = [&](const char* name) { return nextTabStop(f, f.control(name))->objectName(); };
     // Labels and frames hold places in the sequence but are skipped.
     QCOMPARE(next("txtName"), QStringLiteral("cmbClass"));
     QCOMPARE(next("txtHight"), QStringLiteral("txtWieght"));
@@ -270,7 +222,7 @@ void TestNewD20Form::tabOrderRunsByTabIndex() {
     do {
         QVERIFY2(!seen.contains(w), qPrintable(w->objectName()));
         seen.insert(w);
-        w = focusNext(w);
+        w = nextTabStop(f, w);
     } while (w != f.control("txtName"));
     QCOMPARE(seen.size(), 39);
 }
@@ -297,13 +249,12 @@ void TestNewD20Form::loadFillsTheRaceListOnly() {
     Program p;
     NewD20Form& f = openSheet(p);
     QComboBox* races = combo(f, "cmbRace");
-    QCOMPARE(items(races), qg::d20::raceNames());
     QCOMPARE(races->count(), 42);
     QCOMPARE(races->itemText(13), QStringLiteral("Thaiyeth "));
     QCOMPARE(races->currentIndex(), -1);
     QCOMPARE(f.text("cmbRace"), QString());
     QCOMPARE(combo(f, "cmbClass")->count(), 0);
-    for (QWidget* w : namedControls(f))
+    for (QWidget* w : designControls(f))
         if (auto* e = qobject_cast<QLineEdit*>(w))
             QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
     QVERIFY(p.platform.messages.isEmpty());
@@ -313,9 +264,9 @@ void TestNewD20Form::loadFillsTheRaceListOnly() {
 void TestNewD20Form::showingAgainKeepsTheSheet() {
     Program p;
     NewD20Form& f = openSheet(p);
-    pickRace(f, QStringLiteral("Netritheth"));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
     f.setText("txtName", QStringLiteral("Ragna"));
-    pickClass(f, QStringLiteral("Scout"));
+    QVERIFY(pick(f, "cmbClass", QStringLiteral("Scout")));
     const auto before = texts(f);
     QWidget* window = f.window();
     QCOMPARE(&openSheet(p), &f);
@@ -327,7 +278,7 @@ void TestNewD20Form::showingAgainKeepsTheSheet() {
 void TestNewD20Form::reopeningGivesABlankSheetWith42Races() {
     Program p;
     NewD20Form& f = openSheet(p);
-    pickRace(f, QStringLiteral("Brados"));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Brados")));
     f.setText("txtName", QStringLiteral("Ragna"));
     f.close();
     qg::test::settle();
@@ -370,13 +321,13 @@ void TestNewD20Form::raceSelectionFillsListsAndModifiers() {
     QFETCH(QStringList, modifiers);
     Program p;
     NewD20Form& f = openSheet(p);
-    pickRace(f, race);
+    QVERIFY(pick(f, "cmbRace", race));
     QCOMPARE(f.text("cmbRace"), race);
-    const QStringList offered = items(combo(f, "cmbClass"));
+    const QStringList offered = itemsOf(combo(f, "cmbClass"));
     QCOMPARE(offered.size(), classCount);
     QCOMPARE(offered.mid(offered.size() - classes.size()), classes);
-    QCOMPARE(items(combo(f, "cmbSex")), sexes);
-    QCOMPARE(boxTexts(f, ModifierBoxes), modifiers);
+    QCOMPARE(itemsOf(combo(f, "cmbSex")), sexes);
+    QCOMPARE(textsOf(f, ModifierBoxes), modifiers);
     // Nothing chosen; the design texts do not come back.
     for (const char* name : {"cmbClass", "cmbSex"}) {
         QCOMPARE(combo(f, name)->currentIndex(), -1);
@@ -393,7 +344,7 @@ void TestNewD20Form::raceSelectionTouchesNothingElse() {
                             "txtExp", "Text16", "Text1", "txtWieght"})
         f.setText(box, QStringLiteral("kept"));
     const auto before = texts(f);
-    pickRace(f, QStringLiteral("Netritheth"));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
     compareExcept(before, texts(f), ModifierBoxes + QStringList{"cmbRace", "cmbClass", "cmbSex"});
     QVERIFY(p.platform.messages.isEmpty());
     QCOMPARE(p.platform.drawsTaken, 0);
@@ -402,42 +353,42 @@ void TestNewD20Form::raceSelectionTouchesNothingElse() {
 void TestNewD20Form::raceSelectionReplacesTheEarlierPeople() {
     Program p;
     NewD20Form& f = openSheet(p);
-    pickRace(f, QStringLiteral("Netritheth"));
-    pickClass(f, QStringLiteral("Warrior"));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, "cmbClass", QStringLiteral("Warrior")));
     combo(f, "cmbSex")->setEditText(QStringLiteral("Male"));
-    pickRace(f, QStringLiteral("Lesogeis"));
-    QCOMPARE(boxTexts(f, ModifierBoxes), QStringList(6, QStringLiteral("0")));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Lesogeis")));
+    QCOMPARE(textsOf(f, ModifierBoxes), QStringList(6, QStringLiteral("0")));
     QCOMPARE(combo(f, "cmbClass")->count(), 19);
     QCOMPARE(f.text("cmbClass"), QString());
     QCOMPARE(f.text("cmbSex"), QString());
 
     // The same people again gives the same lists and drops the class picked in between.
-    const QStringList classes = items(combo(f, "cmbClass"));
-    pickClass(f, QStringLiteral("Rogue"));
-    pickRace(f, QStringLiteral("Lesogeis"));
-    QCOMPARE(items(combo(f, "cmbClass")), classes);
-    QCOMPARE(items(combo(f, "cmbSex")), (QStringList{"Female", "Male"}));
+    const QStringList classes = itemsOf(combo(f, "cmbClass"));
+    QVERIFY(pick(f, "cmbClass", QStringLiteral("Rogue")));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Lesogeis")));
+    QCOMPARE(itemsOf(combo(f, "cmbClass")), classes);
+    QCOMPARE(itemsOf(combo(f, "cmbSex")), (QStringList{"Female", "Male"}));
     QCOMPARE(f.text("cmbClass"), QString());
 }
 
 void TestNewD20Form::noRaceEmptiesTheCombosAndKeepsModifiers() {
     Program p;
     NewD20Form& f = openSheet(p);
-    pickRace(f, QStringLiteral("Netritheth"));
-    pickClass(f, QStringLiteral("Scout"));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, "cmbClass", QStringLiteral("Scout")));
     // A race text that names no people: only the emptying happens.
     qg::selectEntry(combo(f, "cmbRace"), -1);
     QCOMPARE(f.text("cmbRace"), QString());
     QCOMPARE(combo(f, "cmbClass")->count(), 0);
     QCOMPARE(combo(f, "cmbSex")->count(), 0);
     QCOMPARE(f.text("cmbClass"), QString());
-    QCOMPARE(boxTexts(f, ModifierBoxes), (QStringList{"5", "-2", "0", "-1", "0", "-3"}));
+    QCOMPARE(textsOf(f, ModifierBoxes), (QStringList{"5", "-2", "0", "-1", "0", "-3"}));
 }
 
 void TestNewD20Form::typingInTheClassComboAddsNothing() {
     Program p;
     NewD20Form& f = openSheet(p);
-    pickRace(f, QStringLiteral("Netritheth"));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
     QComboBox* classes = combo(f, "cmbClass");
     f.window()->activateWindow();
     classes->setFocus();
@@ -445,27 +396,27 @@ void TestNewD20Form::typingInTheClassComboAddsNothing() {
     QTest::keyClick(classes->lineEdit(), Qt::Key_Return);
     QCOMPARE(f.text("cmbClass"), QStringLiteral("warrior"));
     QCOMPARE(classes->count(), 3);
-    QCOMPARE(boxTexts(f, ModifierBoxes), (QStringList{"5", "-2", "0", "-1", "0", "-3"}));
+    QCOMPARE(textsOf(f, ModifierBoxes), (QStringList{"5", "-2", "0", "-1", "0", "-3"}));
 }
 
 void TestNewD20Form::keysInTheRaceListRunTheSelection() {
     Program p;
     NewD20Form& f = openSheet(p);
     QComboBox* races = combo(f, "cmbRace");
-    pickRace(f, QStringLiteral("Geiya"));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Geiya")));
     QTest::keyClick(races, Qt::Key_Down);
     QCOMPARE(f.text("cmbRace"), QStringLiteral("Movojur"));
-    QCOMPARE(boxTexts(f, ModifierBoxes), (QStringList{"-1", "1", "0", "0", "1", "-1"}));
+    QCOMPARE(textsOf(f, ModifierBoxes), (QStringList{"-1", "1", "0", "0", "1", "-1"}));
     QTest::keyClick(races, Qt::Key_Down);
     QCOMPARE(f.text("cmbRace"), QStringLiteral("Netritheth"));
-    QCOMPARE(items(combo(f, "cmbClass")), (QStringList{"Barbarian", "Scout", "Warrior"}));
+    QCOMPARE(itemsOf(combo(f, "cmbClass")), (QStringList{"Barbarian", "Scout", "Warrior"}));
 }
 
 void TestNewD20Form::rollFillsEveryBox() {
     Program p;
     NewD20Form& f = openSheet(p);
-    pickRace(f, QStringLiteral("Netritheth"));
-    pickClass(f, QStringLiteral("Warrior"));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, "cmbClass", QStringLiteral("Warrior")));
     const auto before = texts(f);
     // Str, Dex, Con, Wis, Int, Cha as u then v; then hit points; then six wealth draws.
     p.platform.script({0.5f, 0.25f, 0.25f, 0.0f, 0.9375f, 0.9375f, 0.0f, 0.0f, 0.25f, 0.25f, 0.75f, 0.5f});
@@ -474,8 +425,8 @@ void TestNewD20Form::rollFillsEveryBox() {
     roll(f);
     QVERIFY(p.platform.messages.isEmpty());
     QCOMPARE(p.platform.drawsTaken, 20);
-    QCOMPARE(boxTexts(f, BaseBoxes), (QStringList{"12", "10", "19", "8", "10", "16"}));
-    QCOMPARE(boxTexts(f, ModifiedBoxes), (QStringList{"17", "8", "19", "7", "10", "13"}));
+    QCOMPARE(textsOf(f, BaseBoxes), (QStringList{"12", "10", "19", "8", "10", "16"}));
+    QCOMPARE(textsOf(f, ModifiedBoxes), (QStringList{"17", "8", "19", "7", "10", "13"}));
     QCOMPARE(f.text("txtLevel"), QStringLiteral("1"));
     QCOMPARE(f.text("txtHitPoints"), QStringLiteral("24"));
     QCOMPARE(f.text("txtGold"), QStringLiteral("180"));
@@ -513,7 +464,7 @@ void TestNewD20Form::emptyClassShowsTheMessageThenLevelAndGold() {
     QFETCH(QString, goldAfterWarrior);
     Program p;
     NewD20Form& f = openSheet(p);
-    pickRace(f, race);
+    QVERIFY(pick(f, "cmbRace", race));
     QCOMPARE(f.text("cmbClass"), QString()); // every race pick leaves the class empty
     const auto before = texts(f);
     roll(f);
@@ -528,13 +479,13 @@ void TestNewD20Form::emptyClassShowsTheMessageThenLevelAndGold() {
     compareExcept(before, texts(f), {"txtLevel", "txtGold"});
 
     // Wealth rolled once is shown again, with the bonus of the people chosen now.
-    pickRace(f, QStringLiteral("Netritheth"));
-    pickClass(f, QStringLiteral("Warrior"));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, "cmbClass", QStringLiteral("Warrior")));
     p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
     QCOMPARE(f.text("txtGold"), QStringLiteral("180"));
-    pickRace(f, race);
+    QVERIFY(pick(f, "cmbRace", race));
     roll(f);
     QCOMPARE(p.platform.messages.size(), 2);
     QCOMPARE(p.platform.drawsTaken, 20);
@@ -557,7 +508,7 @@ void TestNewD20Form::rollOnAFreshSheetStopsAtTheStrModifier() {
     QCOMPARE(p.platform.messages.first().icon, Platform::Icon::Warning);
     QVERIFY(p.platform.messages.first().text.contains(u"Type mismatch"));
     // The program carries on: the sheet still works.
-    pickRace(f, QStringLiteral("Yaloje"));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Yaloje")));
     QCOMPARE(f.text("txtWisModifier"), QStringLiteral("1"));
 }
 
@@ -575,15 +526,15 @@ void TestNewD20Form::unlistedClassRollsOnlyAttributes() {
     QFETCH(QString, classText);
     Program p;
     NewD20Form& f = openSheet(p);
-    pickRace(f, QStringLiteral("Geidriyos"));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Geidriyos")));
     combo(f, "cmbClass")->setEditText(classText);
     f.setText("txtHitPoints", QStringLiteral("7"));
     p.platform.script({0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f});
     roll(f);
     QVERIFY(p.platform.messages.isEmpty());
     QCOMPARE(p.platform.drawsTaken, 12);
-    QCOMPARE(boxTexts(f, BaseBoxes), QStringList(6, QStringLiteral("12")));
-    QCOMPARE(boxTexts(f, ModifiedBoxes), QStringList(6, QStringLiteral("12")));
+    QCOMPARE(textsOf(f, BaseBoxes), QStringList(6, QStringLiteral("12")));
+    QCOMPARE(textsOf(f, ModifiedBoxes), QStringList(6, QStringLiteral("12")));
     QCOMPARE(f.text("txtLevel"), QStringLiteral("1"));
     QCOMPARE(f.text("txtHitPoints"), QStringLiteral("7"));
     QCOMPARE(f.text("txtGold"), QStringLiteral("1000"));
@@ -593,7 +544,7 @@ void TestNewD20Form::unlistedClassRollsOnlyAttributes() {
 void TestNewD20Form::crystalmancerIsInTheTable() {
     Program p;
     NewD20Form& f = openSheet(p);
-    pickRace(f, QStringLiteral("Lesogeis"));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Lesogeis")));
     combo(f, "cmbClass")->setEditText(QStringLiteral("Magician, Crystalmancer"));
     p.platform.script({0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f});
     p.platform.script({0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
@@ -650,7 +601,7 @@ void TestNewD20Form::conversions() {
     QFETCH(QString, error);
     Program p;
     NewD20Form& f = openSheet(p);
-    pickRace(f, QStringLiteral("Lesogeis"));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Lesogeis")));
     combo(f, "cmbClass")->setEditText(QStringLiteral("Magician, Wizard"));
     f.setText(qPrintable(box), text);
     const auto before = texts(f);
@@ -693,7 +644,7 @@ void TestNewD20Form::conversions() {
     } else {
         QCOMPARE(p.platform.drawsTaken, 12);
         compareExcept(before, texts(f), BaseBoxes + ModifiedBoxes);
-        QCOMPARE(boxTexts(f, ModifiedBoxes), QStringList(6, QStringLiteral("12")));
+        QCOMPARE(textsOf(f, ModifiedBoxes), QStringList(6, QStringLiteral("12")));
         QCOMPARE(f.intLevel, 0);
     }
 }
@@ -701,8 +652,8 @@ void TestNewD20Form::conversions() {
 void TestNewD20Form::netrithethAtTheLowestLevelOverflows() {
     Program p;
     NewD20Form& f = openSheet(p);
-    pickRace(f, QStringLiteral("Netritheth"));
-    pickClass(f, QStringLiteral("Barbarian"));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, "cmbClass", QStringLiteral("Barbarian")));
     f.setText("txtLevel", QStringLiteral("-32768"));
     for (int i = 0; i < 6; ++i)
         p.platform.script({0.5f, 0.25f});
@@ -716,8 +667,8 @@ void TestNewD20Form::netrithethAtTheLowestLevelOverflows() {
     QVERIFY(p.platform.messages.first().text.contains(u"Overflow"));
 
     // Elsewhere the lowest level is fine, and hit points go beyond 16 bits.
-    pickRace(f, QStringLiteral("Segres"));
-    pickClass(f, QStringLiteral("Barbarian"));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Segres")));
+    QVERIFY(pick(f, "cmbClass", QStringLiteral("Barbarian")));
     for (int i = 0; i < 6; ++i)
         p.platform.script({0.5f, 0.25f});
     p.platform.script({0.0f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f});
@@ -730,8 +681,8 @@ void TestNewD20Form::netrithethAtTheLowestLevelOverflows() {
 void TestNewD20Form::keptValuesSurviveClosing() {
     Program p;
     NewD20Form& f = openSheet(p);
-    pickRace(f, QStringLiteral("Netritheth"));
-    pickClass(f, QStringLiteral("Warrior"));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, "cmbClass", QStringLiteral("Warrior")));
     for (int i = 0; i < 6; ++i)
         p.platform.script({0.5f, 0.25f});
     p.platform.script({0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
@@ -746,9 +697,64 @@ void TestNewD20Form::keptValuesSurviveClosing() {
     QCOMPARE(f.intStrModifier, 5);
     QCOMPARE(f.intLevel, 1);
     QCOMPARE(f.intGold, 180);
-    pickRace(f, QStringLiteral("Movojur"));
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Movojur")));
     roll(f);
     QCOMPARE(f.text("txtGold"), QStringLiteral("680"));
+}
+
+void TestNewD20Form::raceBonusIsShownNeverKept() {
+    Program p;
+    NewD20Form& f = openSheet(p);
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Movojur")));
+    QVERIFY(pick(f, "cmbClass", QStringLiteral("Rogue")));
+    // Scores, hit points, then four wealth draws summing to 2.25: 10 * floor(4 * 2.25 + 4) = 130.
+    p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    p.platform.script({0.25f, 0.5f, 0.4375f, 0.6875f, 0.1875f, 0.9375f});
+    roll(f);
+    QCOMPARE(f.text("txtGold"), QStringLiteral("630"));
+
+    // A class without a roll under a people without a bonus shows the wealth alone.
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Lesogeis")));
+    combo(f, "cmbClass")->setEditText(QStringLiteral("Mystic Warrior"));
+    p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    roll(f);
+    QCOMPARE(p.platform.drawsTaken, 30);
+    QCOMPARE(f.text("txtGold"), QStringLiteral("130"));
+    // And the other rich people's bonus goes on the same wealth.
+    QVERIFY(pick(f, "cmbRace", QStringLiteral("Geidriyos")));
+    combo(f, "cmbClass")->setEditText(QStringLiteral("Telempath"));
+    p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    roll(f);
+    QCOMPARE(f.text("txtGold"), QStringLiteral("1130"));
+}
+
+void TestNewD20Form::oneGeneratorForTheWholeRun() {
+    // Two rolls with the program's own draws, the sheet closed and opened again in between or not.
+    auto twoRolls = [](bool reopen) {
+        Program p;
+        p.platform.realDrawsWhenEmpty = true;
+        QStringList seen;
+        for (int i = 0; i < 2; ++i) {
+            if (i == 1 && reopen) {
+                openSheet(p).close();
+                settle();
+            }
+            NewD20Form& f = openSheet(p);
+            if (!pick(f, "cmbRace", QStringLiteral("Netritheth")) ||
+                !pick(f, "cmbClass", QStringLiteral("Warrior")))
+                return QStringList();
+            roll(f);
+            seen << textsOf(f, BaseBoxes + QStringList{"txtHitPoints", "txtGold"}).join(u' ');
+        }
+        seen << QString::number(p.platform.drawsTaken);
+        return seen;
+    };
+    const QStringList kept = twoRolls(false);
+    QCOMPARE(kept.size(), 3);
+    QCOMPARE(kept.last(), QStringLiteral("40"));
+    // The second roll goes on with the sequence; it does not repeat the first.
+    QVERIFY(kept.at(0) != kept.at(1));
+    QCOMPARE(twoRolls(true), kept);
 }
 
 void TestNewD20Form::sameClicksGiveTheSameNumbers() {
@@ -758,10 +764,11 @@ void TestNewD20Form::sameClicksGiveTheSameNumbers() {
         NewD20Form& f = openSheet(p);
         QStringList seen;
         for (const char* race : {"Netritheth", "Geidriyos", "Muses"}) {
-            pickRace(f, QString::fromLatin1(race));
+            if (!pick(f, "cmbRace", QString::fromLatin1(race)))
+                return QStringList();
             qg::selectEntry(combo(f, "cmbClass"), 0);
             roll(f);
-            seen << boxTexts(f, BaseBoxes) << f.text("txtHitPoints") << f.text("txtGold");
+            seen << textsOf(f, BaseBoxes) << f.text("txtHitPoints") << f.text("txtGold");
         }
         return seen;
     };
