@@ -1,5 +1,6 @@
 #include "core/builder.h"
 
+#include "core/combos.h"
 #include "core/controls.h"
 #include "core/guard.h"
 #include "core/windows.h"
@@ -130,7 +131,7 @@ protected:
 };
 
 QWidget* createCombo(const ControlDesign& c) {
-    auto* combo = new QComboBox;
+    auto* combo = new ComboBox;
     combo->setEditable(c.kind == ControlKind::ComboBox);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setProperty("qgSorted", bool(c.style & Style::Sorted));
