@@ -1,5 +1,6 @@
 #include "core/builder.h"
 
+#include "core/combos.h"
 #include "core/controls.h"
 #include "core/guard.h"
 #include "core/windows.h"
@@ -130,7 +131,7 @@ protected:
 };
 
 QWidget* createCombo(const ControlDesign& c) {
-    auto* combo = new QComboBox;
+    auto* combo = new ComboBox;
     combo->setEditable(c.kind == ControlKind::ComboBox);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setProperty("qgSorted", bool(c.style & Style::Sorted));
@@ -220,7 +221,7 @@ const ControlDesign* captionLabel(const WindowDesign& design, const ControlDesig
         const bool sameColumn = c.left < input.left + input.width && input.left < c.left + c.width;
         int distance = -1;
         if (sameRow && c.left + c.width <= input.left + 15)
-            distance = input.left - (c.left + c.width);
+            distance = std::max(0, input.left - (c.left + c.width));
         else if (!leftOnly && sameColumn && c.top + c.height <= input.top + 15)
             distance = 100000 + input.top - (c.top + c.height); // left labels win over labels above
         if (distance >= 0 && (!best || distance < bestDistance)) {
@@ -243,8 +244,8 @@ const ControlDesign* columnHeader(const WindowDesign& design, const ControlDesig
     return best;
 }
 
-// Names every input after its label so that a screen reader announces it.
-void nameInputsForScreenReaders(const WindowDesign& design, const std::map<QString, QWidget*>& byName) {
+// For windows without a table of names: names every input after the label nearest to it.
+void guessSpokenNames(const WindowDesign& design, const std::map<QString, QWidget*>& byName) {
     std::map<const ControlDesign*, int> sharing; // how many inputs take the same row label
     std::vector<std::pair<const ControlDesign*, const ControlDesign*>> pairs;
     for (const ControlDesign& c : design.controls) {
@@ -276,6 +277,41 @@ void nameInputsForScreenReaders(const WindowDesign& design, const std::map<QStri
             name = QString::fromLatin1(input->name).remove(QRegularExpression(QStringLiteral("^(txt|cmb)")));
         w->setAccessibleName(name);
     }
+}
+
+QWidget* findControl(const std::map<QString, QWidget*>& byName, const char* name) {
+    const auto it = byName.find(QString::fromLatin1(name));
+    return it == byName.end() ? nullptr : it->second;
+}
+
+void nameFromTable(const WindowDesign& design, const std::map<QString, QWidget*>& byName) {
+    for (const SpokenName& spoken : design.spokenNames) {
+        QWidget* w = findControl(byName, spoken.control);
+        if (!w)
+            continue;
+        const QString name = QString::fromUtf8(spoken.name);
+        w->setAccessibleName(name);
+        QLabel* label = spoken.label ? qobject_cast<QLabel*>(findControl(byName, spoken.label)) : nullptr;
+        if (!label && qobject_cast<QComboBox*>(w)) {
+            // Qt reports a label as labelling its buddy only to the buddy's siblings.
+            label = new QLabel(name, w->parentWidget());
+            label->hide();
+        }
+        if (label)
+            label->setBuddy(w);
+    }
+}
+
+void nameForScreenReaders(const WindowDesign& design, const std::map<QString, QWidget*>& byName) {
+    // A frame inside a frame would otherwise be announced by the outer frame's caption.
+    for (const ControlDesign& c : design.controls)
+        if (c.kind == ControlKind::Frame)
+            byName.at(QString::fromLatin1(c.name))
+                ->setAccessibleName(plainCaption(QString::fromUtf8(c.text)));
+    if (design.spokenNames.empty())
+        guessSpokenNames(design, byName);
+    else
+        nameFromTable(design, byName);
 }
 
 } // namespace
@@ -314,7 +350,7 @@ std::map<QString, QWidget*> buildControls(const WindowDesign& design, QWidget* s
         w->setFocusPolicy(takesFocus(c->kind) ? Qt::StrongFocus : Qt::NoFocus);
         w->show();
     }
-    nameInputsForScreenReaders(design, byName);
+    nameForScreenReaders(design, byName);
     // Tab order: focusable controls by tab index, across containers.
     std::vector<std::pair<int, QWidget*>> order;
     for (auto& [c, w] : built)

@@ -1,9 +1,28 @@
 #include "core/combos.h"
 
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace qg {
+
+static void showFromStart(QComboBox* combo) {
+    if (QLineEdit* edit = combo->lineEdit())
+        edit->setCursorPosition(0);
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    // Connected before any handler, so handlers see the text as the user will.
+    connect(this, &QComboBox::activated, this, [this] { showFromStart(this); });
+}
+
+void ComboBox::wheelEvent(QWheelEvent* e) {
+    if (!hasFocus()) {
+        e->ignore(); // Qt hands an ignored wheel event on to the parent
+        return;
+    }
+    QComboBox::wheelEvent(e);
+}
 
 static const char* SortedProperty = "qgSorted";
 
@@ -63,8 +82,7 @@ void selectEntry(QComboBox* combo, int index) {
     if (!combo)
         return;
     combo->setCurrentIndex(index);
-    if (QLineEdit* edit = combo->lineEdit())
-        edit->setCursorPosition(0); // show the start of a long name
+    showFromStart(combo); // also for a plain QComboBox
     emit combo->activated(index);
 }
 

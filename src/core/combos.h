@@ -8,6 +8,18 @@
 
 namespace qg {
 
+// The combo box every window gets from the builder. The wheel only turns a combo that has the
+// keyboard focus; over any other it passes to the window behind, so scrolling past never picks an
+// entry. A pick shows its text from the start, as a pick from code does.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+
+protected:
+    void wheelEvent(QWheelEvent* e) override;
+};
+
 // Appends the items in order (at their sorted places for a sorted combo); nothing gets selected
 // and the text shown stays what it was.
 void appendItems(QComboBox* combo, const QStringList& items);

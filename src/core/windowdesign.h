@@ -74,6 +74,16 @@ struct MenuDesign {
     const char* shows = nullptr; // the window its handler shows, if any
 };
 
+// What a screen reader says for one input. A text or list box is announced by `name`. A combo box
+// is announced by the label tied to it, since readers on Linux name a combo after its current text:
+// `name` is what that label says. `label` is the design label to tie the input to; a combo box with
+// none gets a label of its own that is never shown.
+struct SpokenName {
+    const char* control;
+    const char* name;
+    const char* label = nullptr;
+};
+
 enum class WindowKind { Main, Child, TopLevel };
 enum class Border { Sizable, FixedSingle, FixedDialog };
 enum class OpenState { Normal, Maximized };
@@ -90,6 +100,8 @@ struct WindowDesign {
     std::span<const ControlDesign> controls = {};
     std::span<const MenuDesign> menus = {};
     long backColour = NoColour;
+    // When given, the names of all the window's inputs; else they are guessed from nearby labels.
+    std::span<const SpokenName> spokenNames = {};
 };
 
 constexpr int TwipsPerPixel = 15;

@@ -99,6 +99,51 @@ constexpr ControlDesign Controls[] = {
     {"cmdRollAtt",       Button,    "ROLL!",                  2280, 2880,  855,  255, 53, "frmAttributes"},
 };
 
+// What a screen reader says for each input: its label, and for the attribute grid the row and
+// the column heading.
+constexpr SpokenName SpokenNames[] = {
+    // control           name                      label tied to it
+    {"txtName",          "Name",                   "lblName"},
+    {"cmbRace",          "Race",                   "lblRace"},
+    {"cmbClass",         "Class",                  "lblClass"},
+    {"txtAge",           "Age",                    "lblAge"},
+    {"txtHight",         "Hight",                  "lblHight"},
+    {"Text16",           "Wieght",                 "lblWieght"},
+    {"txtExp",           "Exp",                    "lblExp"},
+    {"txtLevel",         "Level",                  "lblLevel"},
+    {"cmbSex",           "Sex",                    "lblCharSex"},
+    {"Text1",            "Hair",                   "lblHair"},
+    // The stray box and list behind the character frame: no label of their own, nothing uses them.
+    {"txtWieght",        "Wieght, spare box"},
+    {"List2",            "Spare list"},
+    {"txtCharDesc",      "Character Description"},
+    {"txtWeapons",       "Weapons"},
+    {"txtGold",          "Gold Lumens",            "lblGoldLum"},
+    {"txtInventory",     "Inventory"},
+    {"txtBaseStr",       "Str Base"},
+    {"txtStrModifier",   "Str Modifier"},
+    {"txtStrMod",        "Str Modified"},
+    {"txtBaseCon",       "Con Base"},
+    {"txtConModifier",   "Con Modifier"},
+    {"txtConMod",        "Con Modified"},
+    {"txtBaseDex",       "Dex Base"},
+    {"txtDexModifier",   "Dex Modifier"},
+    {"txtDexMod",        "Dex Modified"},
+    {"txtBaseInt",       "Int Base"},
+    {"txtIntModifier",   "Int Modifier"},
+    {"txtIntMod",        "Int Modified"},
+    {"txtBaseWis",       "Wis Base"},
+    {"txtWisModifier",   "Wis Modifier"},
+    {"txtWisMod",        "Wis Modified"},
+    {"txtBaseCha",       "Cha Base"},
+    {"txtChaModifier",   "Cha Modifier"},
+    {"txtChaMod",        "Cha Modified"},
+    {"txtBaseAc",        "AC Base"},
+    {"txtAVModifier",    "AC Modifier"},
+    {"txtACMod",         "AC Modified"},
+    {"txtHitPoints",     "Hit Points",             "lblHitPoints"},
+};
+
 constexpr MenuDesign Menus[] = {
     {"mnuSkills",    "&Skills",    0, "frmSkillD20"},
     {"mnuSpells",    "S&pells",    0, "frmSpellD20"},
@@ -115,7 +160,9 @@ const WindowDesign Design{"frmNewD20",
                           10200,
                           10500,
                           Controls,
-                          Menus};
+                          Menus,
+                          NoColour,
+                          SpokenNames};
 
 // One row per attribute in roll order: the boxes and the values the roll keeps.
 struct AttributeRow {

@@ -1,16 +1,42 @@
-// Screen readers announce every input of the two sheets by its label, and the layout holds at any
+// Screen readers announce every input of the two sheets by its label, tell the text boxes apart
+// and know each combo box by the label tied to it; and the layout holds at any
 // scale factor (this test also runs with QT_SCALE_FACTOR=2).
 
 #include "core/form.h"
 #include "testplatform.h"
+#include "uihelpers.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 
 using namespace qg;
+
+namespace {
+
+QString spokenName(QWidget* w) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// The texts of the labels (not frames) that label the control, as the accessibility layer reports them.
+QStringList labelsOf(QWidget* w) {
+    QStringList texts;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    if (!iface)
+        return texts;
+    for (const auto& [other, relation] : iface->relations(QAccessible::Label))
+        if (other && other->role() == QAccessible::StaticText)
+            texts << other->text(QAccessible::Name);
+    return texts;
+}
+
+} // namespace
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -36,41 +62,72 @@ private slots:
         QVERIFY(inputs > 0);
     }
 
-    void namesComeFromTheRightLabels_data() {
+    // Each text box is announced by a name of its own; the Qt accessibility layer is what a
+    // screen reader queries, so the names are read through it.
+    void everyTextBoxHasANameOfItsOwn_data() { everyInputOfTheSheetsHasAName_data(); }
+    void everyTextBoxHasANameOfItsOwn() {
+        QFETCH(QString, window);
+        test::Program p;
+        Form& sheet = p.windows().show(window);
+        QHash<QString, QString> owners; // name -> control
+        for (QWidget* w : test::designControls(sheet)) {
+            if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w))
+                continue;
+            const QString name = spokenName(w);
+            QVERIFY2(!name.isEmpty(), qPrintable(w->objectName()));
+            QVERIFY2(!owners.contains(name),
+                     qPrintable(QStringLiteral("%1 and %2 are both announced as \"%3\"")
+                                    .arg(owners.value(name), w->objectName(), name)));
+            owners.insert(name, w->objectName());
+        }
+        QVERIFY(!owners.isEmpty());
+    }
+
+    // Qt on Linux names a combo box after its text, so a combo box is known by the label tied to it.
+    void everyComboIsTiedToALabel_data() { everyInputOfTheSheetsHasAName_data(); }
+    void everyComboIsTiedToALabel() {
+        QFETCH(QString, window);
+        test::Program p;
+        Form& sheet = p.windows().show(window);
+        int combos = 0;
+        for (QWidget* w : test::designControls(sheet)) {
+            if (!qobject_cast<QComboBox*>(w))
+                continue;
+            ++combos;
+            QVERIFY2(!labelsOf(w).isEmpty(), qPrintable(w->objectName()));
+        }
+        QVERIFY(combos > 0);
+    }
+
+    void namesAsTheSheetsShowThem_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("label left of the box") << "frmNewD20"
-                                               << "txtName"
-                                               << "Name";
-        QTest::newRow("misspelt label kept") << "frmNewD20"
-                                             << "txtHight"
-                                             << "Hight";
-        QTest::newRow("grid row and column") << "frmNewD20"
-                                             << "txtStrModifier"
-                                             << "Str Modifier";
-        QTest::newRow("grid base column") << "frmNewD20"
-                                          << "txtBaseCha"
-                                          << "Cha Base";
-        QTest::newRow("box in its own frame") << "frmNewD20"
-                                              << "txtInventory"
-                                              << "Inventory";
-        QTest::newRow("label above the box") << "frmNewQuel"
-                                             << "txtGender"
-                                             << "Gender";
-        QTest::newRow("attribute beside its label") << "frmNewQuel"
-                                                    << "txtWil"
-                                                    << "Willpower";
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("expected");
+        QFile file(QFINDTESTDATA("../fixtures/spoken-names.tsv"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+            if (line.isEmpty() || line.startsWith(u'#'))
+                continue;
+            const QStringList f = line.split(u'\t');
+            QCOMPARE(f.size(), 4);
+            QTest::addRow("%s %s", qPrintable(f[0]), qPrintable(f[1])) << f[0] << f[1] << f[2] << f[3];
+        }
     }
-    void namesComeFromTheRightLabels() {
+    void namesAsTheSheetsShowThem() {
         QFETCH(QString, window);
         QFETCH(QString, control);
-        QFETCH(QString, name);
+        QFETCH(QString, what);
+        QFETCH(QString, expected);
         test::Program p;
         Form& sheet = p.windows().show(window);
         QWidget* w = sheet.control(control.toLatin1().constData());
         QVERIFY(w);
-        QCOMPARE(w->accessibleName(), name);
+        if (what == u"name")
+            QCOMPARE(spokenName(w), expected);
+        else
+            QVERIFY2(labelsOf(w).contains(expected), qPrintable(labelsOf(w).join(u'|')));
     }
 
     void layoutIsInDeviceIndependentPixels() {
