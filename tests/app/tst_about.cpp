@@ -407,6 +407,8 @@ void TestAbout::wrappedCreditsAreDrawnToTheirLastLine() {
     const int second = lines.indexOf(QStringLiteral("http://www.quellmar.net/marrowick/"));
     QVERIFY(first > 0 && second == first + 1);
     QVERIFY2(firstRow[second] + 1 > lines.size(), "the last address lies below the measured height");
+    // The restart still goes by the height measured without wrapping.
+    QCOMPARE(about.textHeight(), int(lines.size()) * spacing);
 
     // Roll until both addresses sit inside the box, just above its bottom edge.
     const int blockBottom = (firstRow[second] + 1) * spacing;
