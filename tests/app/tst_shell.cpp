@@ -305,17 +305,24 @@ private slots:
     }
 
     // 4680 x 3090 twips of client area, under the menu bar, centred by the frame.
-    void restoredMainWindowHasItsDesignClientBelowTheMenuBar() {
+    void restoredWindowHasItsDesignClientBelowTheMenuBar_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("main window") << MainWindowName;
+        QTest::newRow("equipment") << "frmEquipmentD20";
+    }
+    void restoredWindowHasItsDesignClientBelowTheMenuBar() {
+        QFETCH(QString, name);
         Program p;
-        Form& main = p.windows().show(MainWindowName);
+        Form& form = p.windows().show(name);
         settle();
-        auto* window = static_cast<QMainWindow*>(main.window());
+        auto* window = static_cast<QMainWindow*>(form.window());
         QVERIFY(window->isMaximized());
         window->showNormal();
         settle();
         QVERIFY(!window->isMaximized());
-        QCOMPARE(main.surface()->size(), QSize(312, 206));
-        QCOMPARE(window->menuBar()->geometry().bottom() + 1, main.surface()->geometry().top());
+        QCOMPARE(window->centralWidget()->size(), QSize(312, 206));
+        QVERIFY(!window->menuBar()->actions().isEmpty());
+        QCOMPARE(window->menuBar()->geometry().bottom() + 1, window->centralWidget()->geometry().top());
         QVERIFY2(centred(window), qPrintable(QString("frame %1 px, %2 px off centre")
                                                  .arg(frameOffCentre(window).x())
                                                  .arg(frameOffCentre(window).y())));
