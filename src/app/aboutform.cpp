@@ -74,9 +74,18 @@ AboutForm::AboutForm() : Form(aboutDesign) {
     passTimer_.setSingleShot(true);
     passTimer_.setTimerType(Qt::PreciseTimer);
     connect(&passTimer_, &QTimer::timeout, this, [this] { guard([this] { scrollPass(); }); });
-    // Activation events do not say where the focus came from; the focus changes do.
-    previousFocus_ = QGuiApplication::focusWindow();
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) { previousFocus_ = w; });
+    // Activation events do not say where the focus came from; the focus changes do. The focus
+    // leaves the program when it goes nowhere while the window that held it stays on screen; a
+    // window of ours that closes or hides hands it on within the program.
+    lastFocus_ = QGuiApplication::focusWindow();
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+        if (w) {
+            focusOutside_ = false;
+            lastFocus_ = w;
+        } else {
+            focusOutside_ = lastFocus_ && lastFocus_->isVisible();
+        }
+    });
 }
 
 void AboutForm::connectHandlers() {
@@ -101,7 +110,7 @@ void AboutForm::Form_Load() {
 
 void AboutForm::Form_Activate() {
     // Coming back from another application is no activation within the program.
-    const bool fromProgram = !everActivated_ || previousFocus_;
+    const bool fromProgram = !everActivated_ || !focusOutside_;
     everActivated_ = true;
     if (fromProgram && !blnStopScroll)
         ScrollCredits();
@@ -183,16 +192,23 @@ void AboutForm::drawFrame() {
 }
 
 // Wrapping and drawing all 26 lines is most of a frame's cost; the text is drawn once per run into
-// an image (twice the measured height, room for wrapped lines) and each frame only places it.
+// an image and each frame only places it. Lines wider than the box wrap, so the block runs on below
+// the measured height; the image grows until it holds the whole block.
 void AboutForm::renderText(const PictureBox& pic, QSize size) {
     textSize_ = size;
     textColour_ = pic.foreColour();
-    textImage_ = QImage(size.width(), 2 * size.height(), QImage::Format_ARGB32_Premultiplied);
-    textImage_.fill(Qt::transparent);
-    QPainter painter(&textImage_);
-    painter.setFont(pic.font());
-    painter.setPen(pic.foreColour());
-    platform().drawText(painter, QRect(QPoint(0, 0), size), credits());
+    int height = 2 * size.height();
+    while (true) {
+        textImage_ = QImage(size.width(), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
+        textImage_.fill(Qt::transparent);
+        QPainter painter(&textImage_);
+        painter.setFont(pic.font());
+        painter.setPen(pic.foreColour());
+        const int drawn = platform().drawText(painter, QRect(QPoint(0, 0), size), credits());
+        if (drawn <= height)
+            break;
+        height = drawn;
+    }
 }
 
 // Sleeps until the frame rule can next be met, rather than polling.

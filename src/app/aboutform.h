@@ -65,8 +65,10 @@ private:
     QImage textImage_; // the credits drawn once, placed by every frame
     QSize textSize_;
     QColor textColour_;
-    // The window that had the focus before the latest change; null when it was another program's.
-    QPointer<QWindow> previousFocus_;
+    // The last window of ours that had the focus, and whether the focus has since gone to another
+    // program.
+    QPointer<QWindow> lastFocus_;
+    bool focusOutside_ = false;
 };
 
 } // namespace qg

@@ -100,6 +100,7 @@ private:
     void buildWindow(QMdiArea* area);
     void buildMainWindow(QSize design);
     void place();
+    void centreOnceFramed();
     void focusFirstControl();
     void markClosed();
 
@@ -109,6 +110,8 @@ private:
     QHash<QByteArray, QPointer<QWidget>> controls_; // by name, filled when the window is built
     QList<QPointer<QAction>> menuBarActions_;
     bool closing_ = false;
+    bool awaitingFrame_ = false; // to be centred again once its frame is known
+    QSize placedSize_;           // the window's size when it was placed
 };
 
 } // namespace qg

@@ -67,12 +67,15 @@ bool QtPlatform::measureText(const QFont& font, const QString& text, QRect& rect
     return true;
 }
 
-void QtPlatform::drawText(QPainter& painter, const QRect& rect, const QString& text) {
+int QtPlatform::drawText(QPainter& painter, const QRect& rect, const QString& text) {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (plain.endsWith(u'\n'))
         plain.chop(1);
-    painter.drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, plain);
+    QRect drawn;
+    painter.drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, plain,
+                     &drawn);
+    return drawn.height();
 }
 
 } // namespace qg

@@ -27,8 +27,10 @@ public:
     // On success returns true and sets the rectangle's width to the widest line and its
     // height to the total height of all lines, from the rectangle's top-left.
     virtual bool measureText(const QFont& font, const QString& text, QRect& rect) = 0;
-    // Draws text centred and word-wrapped into the rectangle with the painter's font and pen.
-    virtual void drawText(QPainter& painter, const QRect& rect, const QString& text) = 0;
+    // Draws text with the painter's font and pen, each line centred between the rectangle's left and
+    // right and wrapped at words to its width, from its top down. Lines that wrap run on below the
+    // rectangle: only the painter's device clips. Returns the height of the block drawn.
+    virtual int drawText(QPainter& painter, const QRect& rect, const QString& text) = 0;
 };
 
 // The platform in use. Production code gets QtPlatform; tests install their own.
@@ -45,7 +47,7 @@ public:
     std::uint32_t tickCount() override;
     float draw() override;
     bool measureText(const QFont& font, const QString& text, QRect& rect) override;
-    void drawText(QPainter& painter, const QRect& rect, const QString& text) override;
+    int drawText(QPainter& painter, const QRect& rect, const QString& text) override;
 
 private:
     std::mt19937 generator_; // fixed starting state: the same rolls in every run

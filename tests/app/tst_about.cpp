@@ -4,6 +4,7 @@
 #include "support/testplatform.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPointer>
 #include <QTest>
 
@@ -64,6 +65,9 @@ private slots:
     void measuringFailureWarnsAndCloses();
     void activationFromTheProgramRestarts();
     void activationFromAnotherProgramDoesNot();
+    void activationAfterOurActiveWindowClosedRestarts_data();
+    void activationAfterOurActiveWindowClosedRestarts();
+    void wrappedCreditsAreDrawnToTheirLastLine();
     void closingTheMainWindowLeavesItScrolling();
 };
 
@@ -334,6 +338,91 @@ void TestAbout::activationFromAnotherProgramDoesNot() {
     QCOMPARE(about.textRect().Top, InnerBox.height() - 11);
     QVERIFY(nextFrame(p, about));
     QCOMPARE(about.textRect().Top, InnerBox.height() - 12);
+}
+
+void TestAbout::activationAfterOurActiveWindowClosedRestarts_data() {
+    QTest::addColumn<QString>("closed");
+    QTest::addColumn<bool>("focusReportedLost"); // the window system reports no focus in between
+    QTest::newRow("main window") << "mdiQuellmarMain" << false;
+    QTest::newRow("main window, focus lost in between") << "mdiQuellmarMain" << true;
+    QTest::newRow("colour map") << "frmColorMap" << false;
+    QTest::newRow("colour map, focus lost in between") << "frmColorMap" << true;
+}
+
+void TestAbout::activationAfterOurActiveWindowClosedRestarts() {
+    QFETCH(QString, closed);
+    QFETCH(bool, focusReportedLost);
+    test::Program p;
+    p.windows().show("mdiQuellmarMain");
+    AboutForm& about = openAbout(p);
+    for (int i = 0; i < 10; ++i)
+        nextFrame(p, about);
+    Form& other = p.windows().show(closed);
+    test::settle();
+    QVERIFY(other.window()->isActiveWindow());
+    QVERIFY(nextFrame(p, about));
+    QCOMPARE(about.textRect().Top, InnerBox.height() - 12);
+
+    other.close();
+    test::settle();
+    if (focusReportedLost)
+        emit qGuiApp->focusWindowChanged(nullptr);
+    // The window manager hands the focus to the about box.
+    about.window()->activateWindow();
+    test::settle();
+    QVERIFY(about.window()->isActiveWindow());
+    QVERIFY(about.isScrolling());
+    QCOMPARE(about.textRect().Top, InnerBox.height() - 1);
+}
+
+// With the last fallback face two lines are wider than the box and wrap; the block drawn is then
+// taller than the measured height, and its last lines (the two web addresses) must still appear.
+void TestAbout::wrappedCreditsAreDrawnToTheirLastLine() {
+    test::Program p;
+    p.platform.ticks = 1000;
+    auto& about = p.windows().show<AboutForm>("frmAbout");
+    auto* box = about.control<PictureBox>("picScroll");
+    QFont face = box->font();
+    face.setFamily(QStringLiteral("DejaVu Sans"));
+    box->setFont(face);
+    QVERIFY(!about.isScrolling()); // the run starts with the activation, in this face
+    test::settle();
+    QVERIFY(about.isScrolling());
+    QCOMPARE(QFontInfo(box->font()).family(), QStringLiteral("DejaVu Sans"));
+
+    // Where each line lands once long lines wrap at the box's width.
+    const QFontMetrics metrics(box->font());
+    const int spacing = metrics.lineSpacing();
+    const QStringList lines = creditLines();
+    QList<int> firstRow;
+    int rows = 0;
+    for (const QString& line : lines) {
+        firstRow << rows;
+        const QRect r = metrics.boundingRect(QRect(0, 0, InnerBox.width(), 10000),
+                                             Qt::AlignHCenter | Qt::TextWordWrap, line);
+        rows += line.isEmpty() ? 1 : std::max(1, (r.height() + spacing / 2) / spacing);
+    }
+    QVERIFY2(rows > lines.size(), "some line wraps in this face");
+    const int first = lines.indexOf(QStringLiteral("http://www.quellmar.net/"));
+    const int second = lines.indexOf(QStringLiteral("http://www.quellmar.net/marrowick/"));
+    QVERIFY(first > 0 && second == first + 1);
+    QVERIFY2(firstRow[second] + 1 > lines.size(), "the last address lies below the measured height");
+    // The restart still goes by the height measured without wrapping.
+    QCOMPARE(about.textHeight(), int(lines.size()) * spacing);
+
+    // Roll until both addresses sit inside the box, just above its bottom edge.
+    const int blockBottom = (firstRow[second] + 1) * spacing;
+    const int top = InnerBox.height() - 2 - blockBottom;
+    QVERIFY(top > -about.textHeight());
+    while (about.textRect().Top + 1 > top)
+        QVERIFY(nextFrame(p, about));
+    QCOMPARE(about.textRect().Top + 1, top); // the frame on view was drawn one pixel lower
+
+    const QImage& canvas = about.control<PictureBox>("picScroll")->canvas();
+    for (int line : {first, second}) {
+        const QImage band = canvas.copy(0, top + firstRow[line] * spacing, canvas.width(), spacing);
+        QVERIFY2(anyPixelNot(band, Qt::black), qPrintable(lines[line]));
+    }
 }
 
 void TestAbout::closingTheMainWindowLeavesItScrolling() {

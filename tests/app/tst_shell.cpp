@@ -14,7 +14,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
+#include <QToolButton>
 
 using namespace qg;
 using qg::test::Program;
@@ -24,6 +26,20 @@ namespace {
 
 QWidget* splashWindow(Program& p) {
     return p.windows().get("frmSplash").window();
+}
+
+// How far the window's frame (title bar and border included) sits from the centre of the screen's
+// free area, per axis; 0 or 1 (an odd leftover pixel) when centred.
+QPoint frameOffCentre(QWidget* window) {
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    return QPoint((frame.left() - area.left()) - (area.right() - frame.right()),
+                  (frame.top() - area.top()) - (area.bottom() - frame.bottom()));
+}
+
+bool centred(QWidget* window) {
+    const QPoint off = frameOffCentre(window);
+    return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
 }
 
 } // namespace
@@ -255,6 +271,83 @@ private slots:
             about->close();
         settle();
         QCOMPARE(p.endCount, 1);
+    }
+
+    void topLevelWindowsAreCentredByTheirFrame_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("splash") << "frmSplash";
+        QTest::newRow("about box") << "frmAbout";
+    }
+    void topLevelWindowsAreCentredByTheirFrame() {
+        QFETCH(QString, window);
+        Program p;
+        QWidget* w = p.windows().show(window).window();
+        settle();
+        QVERIFY(w->frameGeometry() != w->geometry()); // the platform puts a frame around it
+        QVERIFY2(centred(w), qPrintable(QString("frame %1 px, %2 px off centre")
+                                            .arg(frameOffCentre(w).x())
+                                            .arg(frameOffCentre(w).y())));
+    }
+
+    // 4680 x 3090 twips of client area, under the menu bar, centred by the frame.
+    void restoredWindowHasItsDesignClientBelowTheMenuBar_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("main window") << MainWindowName;
+        QTest::newRow("equipment") << "frmEquipmentD20";
+    }
+    void restoredWindowHasItsDesignClientBelowTheMenuBar() {
+        QFETCH(QString, name);
+        Program p;
+        Form& form = p.windows().show(name);
+        settle();
+        auto* window = static_cast<QMainWindow*>(form.window());
+        QVERIFY(window->isMaximized());
+        window->showNormal();
+        settle();
+        QVERIFY(!window->isMaximized());
+        QCOMPARE(window->centralWidget()->size(), QSize(312, 206));
+        QVERIFY(!window->menuBar()->actions().isEmpty());
+        QCOMPARE(window->menuBar()->geometry().bottom() + 1, window->centralWidget()->geometry().top());
+        QVERIFY2(centred(window), qPrintable(QString("frame %1 px, %2 px off centre")
+                                                 .arg(frameOffCentre(window).x())
+                                                 .arg(frameOffCentre(window).y())));
+    }
+
+    // The four entries do not fit on one row at that width; those that do not stand in the bar
+    // are under its extension button, and every one still opens by its access key.
+    void mainMenuStaysReachableInTheRestoredWindow() {
+        Program p;
+        Form& main = p.windows().show(MainWindowName);
+        settle();
+        auto* window = static_cast<QMainWindow*>(main.window());
+        window->showNormal();
+        settle();
+        QTRY_VERIFY(window->isActiveWindow());
+        QMenuBar* bar = window->menuBar();
+        auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        QList<QAction*> overflow;
+        if (extension && extension->isVisible() && extension->menu())
+            overflow = extension->menu()->actions();
+        QVERIFY2(!overflow.isEmpty(), "the bar is too narrow for all four entries");
+
+        for (QAction* entry : main.menuBarActions()) {
+            const QRect place = bar->actionGeometry(entry);
+            const bool inBar =
+                place.isValid() && bar->rect().contains(place) &&
+                (!extension || !extension->isVisible() || !extension->geometry().intersects(place));
+            QVERIFY2(inBar != overflow.contains(entry), qPrintable(entry->text()));
+
+            QTest::keySequence(window, QKeySequence::mnemonic(entry->text()));
+            if (QMenu* menu = entry->menu()) {
+                QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+                // Out of the menu, then out of the bar, as the user leaves a menu.
+                QTest::keyClick(menu, Qt::Key_Escape);
+                QTRY_VERIFY(!QApplication::activePopupWidget());
+                QTest::keyClick(bar, Qt::Key_Escape);
+            } else {
+                QTRY_VERIFY(p.windows().isLoaded(QStringLiteral("frmAbout")));
+            }
+        }
     }
 
     void catalogueHasEveryWindowOnce() {

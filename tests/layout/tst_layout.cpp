@@ -264,16 +264,13 @@ void LayoutTest::windowMatchesItsCatalogueRow() {
         frame->showNormal();
         settle();
     }
-    QEXPECT_FAIL("mdiQuellmarMain",
-                 "the main window's design size is given to the whole window, menu bar included", Continue);
     QCOMPARE(f.surface()->size(), client);
 
-    // Within a window border's width of the centre: whether the frame or the client area is centred
-    // is the platform's business.
+    // The frame, title bar included, is centred; an odd leftover pixel may fall either side.
     if (start == QStringLiteral("centreScreen") && openState == QStringLiteral("normal")) {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         const QPoint offset = frame->frameGeometry().center() - screen.center();
-        QVERIFY2(std::abs(offset.x()) <= 4 && std::abs(offset.y()) <= 4,
+        QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
                  qPrintable(describe(frame->frameGeometry()) + QStringLiteral(" on ") + describe(screen)));
     }
 }

@@ -31,8 +31,8 @@ bool TestPlatform::measureText(const QFont& font, const QString& text, QRect& re
     return real_.measureText(font, text, rect);
 }
 
-void TestPlatform::drawText(QPainter& painter, const QRect& rect, const QString& text) {
-    real_.drawText(painter, rect, text);
+int TestPlatform::drawText(QPainter& painter, const QRect& rect, const QString& text) {
+    return real_.drawText(painter, rect, text);
 }
 
 Program::Program() {

@@ -25,7 +25,7 @@ public:
     std::uint32_t tickCount() override { return ticks; }
     float draw() override; // next scripted draw; fails the test when none is left
     bool measureText(const QFont& font, const QString& text, QRect& rect) override;
-    void drawText(QPainter& painter, const QRect& rect, const QString& text) override;
+    int drawText(QPainter& painter, const QRect& rect, const QString& text) override;
 
     // Appends draws to the script.
     void script(std::initializer_list<float> values) { draws.insert(draws.end(), values); }
