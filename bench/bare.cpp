@@ -1,12 +1,12 @@
 #include "bare.h"
 
+#include "core/controls.h"
 #include "d20/d20rules.h"
 #include "d20/d20tables.h"
 #include "setting/quelarchetypes.h"
 #include "setting/quelraces.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -65,7 +65,7 @@ void BareD20::raceClick() {
 }
 
 float BareD20::draw() {
-    return float(generator_() >> 8) * (1.0f / 16777216.0f);
+    return dice_.draw();
 }
 
 void BareD20::rollClick() {
@@ -129,14 +129,11 @@ void BareQuel::archetypeClick() {
         attributes_[i]->setText(QString::number(row->values[i]));
 }
 
-BareScroller::BareScroller(BareWindow& about, const QString& credits) {
-    canvas_ = dynamic_cast<BareCanvas*>(about.control(QStringLiteral("picScroll")));
-    text_ = credits;
-    text_.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (text_.endsWith(u'\n'))
-        text_.chop(1);
-    const QFontMetrics metrics(canvas_ ? canvas_->font() : QFont());
-    textHeight_ = int(text_.count(u'\n') + 1) * metrics.lineSpacing();
+BareScroller::BareScroller(BareWindow& about, const QString& credits) : text_(credits) {
+    canvas_ = about.control<qg::PictureBox>(QStringLiteral("picScroll"));
+    QRect measured(0, 0, 0, 0);
+    if (canvas_ && qg::platform().measureText(canvas_->font(), text_, measured))
+        textHeight_ = measured.height();
     top_ = canvas_ ? canvas_->height() : 0;
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(41);
@@ -147,6 +144,7 @@ BareScroller::BareScroller(BareWindow& about, const QString& credits) {
     }
 }
 
+// Draws the whole text again every frame, as a hand-written scroller would.
 void BareScroller::frame() {
     if (!canvas_) {
         timer_.stop();
@@ -158,8 +156,7 @@ void BareScroller::frame() {
         QPainter p(&image);
         p.setFont(canvas_->font());
         p.setPen(Qt::yellow);
-        p.drawText(QRect(0, top_, image.width(), textHeight_),
-                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text_);
+        qg::platform().drawText(p, QRect(0, top_, image.width(), textHeight_), text_);
     }
     if (--top_ < -textHeight_)
         top_ = image.height();

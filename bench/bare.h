@@ -2,6 +2,8 @@
 // The handlers of the bare baselines: the same game data and the same texts written, but with
 // widget pointers kept from construction and plain Qt calls.
 
+#include "core/controls.h"
+#include "core/platform.h"
 #include "mirror.h"
 
 #include <QObject>
@@ -9,7 +11,6 @@
 #include <QTimer>
 #include <array>
 #include <functional>
-#include <random>
 
 class QComboBox;
 class QLineEdit;
@@ -35,7 +36,9 @@ private:
     QLineEdit* hitPoints_ = nullptr;
     QLineEdit* gold_ = nullptr;
     std::array<QLineEdit*, 6> base_{}, modifier_{}, modified_{};
-    std::mt19937 generator_{20061124u};
+    // The program's generator from its fixed start: the bare sheet rolls the numbers the real
+    // sheet rolls, so both write the same texts.
+    qg::QtPlatform dice_;
 };
 
 // Race and archetype selection on the bare setting-rules sheet.
@@ -51,7 +54,8 @@ private:
     std::array<QLineEdit*, 11> attributes_{};
 };
 
-// The about box's credits rolled by a timer: one pixel every 41 ms, as the real one does.
+// The about box's credits rolled by a timer: one pixel every 41 ms, as the real one does, measured
+// and drawn through the program's platform as the real box does.
 class BareScroller : public QObject {
 public:
     BareScroller(BareWindow& about, const QString& credits);
@@ -60,7 +64,7 @@ public:
 private:
     void frame();
 
-    QPointer<BareCanvas> canvas_; // the window may close first
+    QPointer<qg::PictureBox> canvas_; // the window may close first
     QString text_;
     int top_ = 0;
     int textHeight_ = 0;

@@ -21,7 +21,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -81,32 +80,6 @@ NodeKind kindOf(const QWidget* w) {
         return NodeKind::Button;
     return NodeKind::Widget;
 }
-
-// The program's frames draw a plain etched line with the caption on it, where Fusion's group box
-// paints a shaded panel that costs about ten times as much; the bare frame draws the same picture
-// as the program's, as a hand-written window wanting that look would.
-class BareFrame : public QGroupBox {
-public:
-    using QGroupBox::QGroupBox;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QFontMetrics metrics(font());
-        const QRect box = rect().adjusted(0, metrics.height() / 2, -1, -1);
-        p.setPen(palette().color(QPalette::Mid));
-        p.drawRect(box.adjusted(0, 0, -1, -1));
-        p.setPen(palette().color(QPalette::Light));
-        p.drawRect(box.adjusted(1, 1, 0, 0));
-        if (title().isEmpty())
-            return;
-        const QRect text(8, 0, std::min(metrics.horizontalAdvance(title()), std::max(0, width() - 16)),
-                         metrics.height());
-        p.fillRect(text.adjusted(-2, 0, 2, 0), palette().color(QPalette::Window));
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
-    }
-};
 
 // The picture a label shows, found among the compiled-in pictures by its size.
 QString resourceFor(const QPixmap& pixmap) {
@@ -289,7 +262,9 @@ QWidget* buildNode(const Node& n, QWidget* parent, QHash<QString, QWidget*>& byN
         break;
     }
     case NodeKind::Group:
-        w = new BareFrame(n.text, parent);
+        // The program's own frame widget: Fusion's group-box panel costs about ten times as much to
+        // paint as the program's etched line and would flatter the program.
+        w = new qg::Frame(n.text, parent);
         break;
     case NodeKind::Check:
         w = new QCheckBox(n.text, parent);
@@ -298,7 +273,7 @@ QWidget* buildNode(const Node& n, QWidget* parent, QHash<QString, QWidget*>& byN
         w = new QPushButton(n.text, parent);
         break;
     case NodeKind::Canvas:
-        w = new BareCanvas(parent);
+        w = new qg::PictureBox(parent);
         break;
     case NodeKind::Widget:
         w = new QWidget(parent);
@@ -378,7 +353,7 @@ WindowRecipe capture(const qg::Form& form) {
     r.name = form.name();
     r.kind = design.kind == qg::WindowKind::Main    ? WindowKind::Main
              : design.kind == qg::WindowKind::Child ? WindowKind::Child
-                                                  : WindowKind::TopLevel;
+                                                    : WindowKind::TopLevel;
     r.title = form.window()->windowTitle();
     r.maximized = design.openState == qg::OpenState::Maximized;
     r.fixedSize = design.border != qg::Border::Sizable;
@@ -585,19 +560,6 @@ void BareWindow::close() {
     if (sub_ && !menuActions_.isEmpty() && host_)
         host_->restoreBar();
     window_->close();
-}
-
-QImage& BareCanvas::canvas() {
-    if (canvas_.size() != size()) {
-        canvas_ = QImage(size(), QImage::Format_RGB32);
-        canvas_.fill(Qt::black);
-    }
-    return canvas_;
-}
-
-void BareCanvas::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawImage(0, 0, canvas());
 }
 
 } // namespace bench

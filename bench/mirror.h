@@ -147,17 +147,4 @@ private:
     QList<QAction*> menuActions_;
 };
 
-// A widget that shows an off-screen image, as the about box's scroll box does.
-class BareCanvas : public QWidget {
-public:
-    using QWidget::QWidget;
-    QImage& canvas();
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    QImage canvas_;
-};
-
 } // namespace bench

@@ -20,6 +20,43 @@ install(FILES ${PROJECT_SOURCE_DIR}/assets/quelgen-48.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps
         RENAME ${QUELGEN_APP_ID}.png)
 
+# The manual page and the Debian changelog are installed compressed the way Debian's tools do it
+# (gzip -9n: no name or time stamp, so the same sources give the same bytes).
+find_program(QUELGEN_GZIP gzip REQUIRED)
+set(QUELGEN_GZIPPED)
+foreach(pair "quelgen.1|quelgen.1.gz" "changelog|changelog.Debian.gz")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 source)
+    list(GET pair 1 target)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${target}
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging
+                       COMMAND ${QUELGEN_GZIP} -9n -c ${QUELGEN_PACKAGING_DIR}/${source}
+                               > ${PROJECT_BINARY_DIR}/packaging/${target}
+                       DEPENDS ${QUELGEN_PACKAGING_DIR}/${source}
+                       VERBATIM)
+    list(APPEND QUELGEN_GZIPPED ${PROJECT_BINARY_DIR}/packaging/${target})
+endforeach()
+add_custom_target(quelgen-docs DEPENDS ${QUELGEN_GZIPPED})
+# Building the program builds them too, so an install after `--target quelgen` finds them.
+add_dependencies(quelgen quelgen-docs)
+
+install(FILES ${PROJECT_BINARY_DIR}/packaging/quelgen.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Debian's place for a package's documents; GNUInstallDirs' DOCDIR would be spelt quelGen.
+set(QUELGEN_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quelgen)
+install(FILES ${QUELGEN_PACKAGING_DIR}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
+        DESTINATION ${QUELGEN_DOC_DIR})
+# What lintian is told to let pass, each entry with its reason.
+install(FILES ${QUELGEN_PACKAGING_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME quelgen)
+
+# Packaging and installing take what has been built and never start a build of everything first:
+# the package test must not rebuild the tree that other tests are running from.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
+
+# Debian hardening beyond the toolchain's defaults (which already give PIE and partial RELRO):
+# resolve every symbol at start so the whole relocation table can be made read-only.
+target_link_options(quelgen PRIVATE LINKER:-z,relro LINKER:-z,now)
+
 # The metadata must satisfy the tools desktops and software centres use.
 add_test(NAME packaging_metainfo
          COMMAND ${CMAKE_COMMAND}
@@ -36,7 +73,27 @@ add_test(NAME packaging_install
                  -DAPP_ID=${QUELGEN_APP_ID}
                  -DBINDIR=${CMAKE_INSTALL_BINDIR}
                  -DDATADIR=${CMAKE_INSTALL_DATADIR}
+                 -DMANDIR=${CMAKE_INSTALL_MANDIR}
+                 -DDOCDIR=${QUELGEN_DOC_DIR}
                  -P ${PROJECT_SOURCE_DIR}/tests/packaging/check_install.cmake)
+
+# Builds the .deb from this build into a scratch folder and has Debian's package checker look at
+# it. Only an optimised build is what a distribution would package; a debug or sanitizer build
+# reports the test as skipped.
+add_test(NAME packaging_lintian
+         COMMAND ${CMAKE_COMMAND}
+                 -DBUILD_DIR=${PROJECT_BINARY_DIR}
+                 -DBUILD_TYPE=${CMAKE_BUILD_TYPE}
+                 -DCXX_FLAGS=${CMAKE_CXX_FLAGS}
+                 -DSCRATCH=${PROJECT_BINARY_DIR}/packaging-deb-check
+                 -P ${PROJECT_SOURCE_DIR}/tests/packaging/check_deb.cmake)
+set_tests_properties(packaging_lintian PROPERTIES
+    SKIP_REGULAR_EXPRESSION "lintian check skipped"
+    TIMEOUT 600)
+set_tests_properties(packaging_metainfo packaging_install packaging_lintian PROPERTIES LABELS packaging)
+# Installing and packaging both rewrite the build's install_manifest.txt, which the install
+# check reads back.
+set_tests_properties(packaging_install packaging_lintian PROPERTIES RESOURCE_LOCK quelgen_install_manifest)
 
 # Debian package: `cd <build> && cpack -G DEB`. dpkg-shlibdeps (dpkg-dev) works out the dependencies.
 set(CPACK_PACKAGE_NAME quelgen)
@@ -45,6 +102,9 @@ set(CPACK_PACKAGE_VERSION_MAJOR ${PROJECT_VERSION_MAJOR})
 set(CPACK_PACKAGE_VERSION_MINOR ${PROJECT_VERSION_MINOR})
 set(CPACK_PACKAGE_VERSION_PATCH ${PROJECT_VERSION_PATCH})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
+# Upstream version and Debian revision (1.0.0-1): the package is not Debian-native, so its changelog
+# is changelog.Debian.gz. The revision must match the top entry of packaging/changelog.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "character generator for the Quellmar fantasy setting")
 set(CPACK_PACKAGE_DESCRIPTION
     "quelGen puts together player characters for Quellmar, a tabletop fantasy
@@ -53,7 +113,9 @@ offers reference windows on the setting: its deities and a colour map of
 the world.")
 set(CPACK_PACKAGE_CONTACT "quelGen developers <quelgen@example.org>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Debian keeps section "games" for programs installed in /usr/games; quelGen is a game aid that
+# lives in /usr/bin, which makes it "misc".
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are laid out for Arial; Liberation Sans has the same metrics.

@@ -1,20 +1,59 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and tests need (only those missing), then configures and
-# builds into the folder given as $1 (default: build). Sourced by run.sh and test.sh.
+# Makes sure the Debian packages that building and testing quelGen need are there, then configures
+# (RelWithDebInfo) and builds quelGen and its tests.
+#
+#     scripts/setup.sh [build-dir]      build-dir defaults to build/ in the source tree
+#
+# Run it, do not source it; run.sh and test.sh run it with their build folder. When every package
+# is installed it neither calls sudo nor apt-get. Missing ones are installed with apt-get, through
+# sudo when not root. When it cannot install them (no apt-get, or neither root nor sudo) or apt-get
+# fails, it names on standard error what to install and builds anyway.
+if [[ "${BASH_SOURCE[0]}" != "$0" ]]; then
+    echo "setup.sh: run it as scripts/setup.sh [build-dir], do not source it" >&2
+    return 1
+fi
 set -euo pipefail
 
 packages=(g++ make cmake qt6-base-dev fonts-liberation fonts-dejavu-core xvfb xauth appstream desktop-file-utils dpkg-dev file)
 
+# Debian's package checker, which the packaging test runs on the .deb.
+packages+=(lintian)
+
+say() { echo "setup.sh: $*" >&2; }
+
 missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+if command -v dpkg-query >/dev/null; then
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+else
+    say "no dpkg-query, so the packages cannot be checked; these Debian packages (or your system's"
+    say "equivalents) are needed: ${packages[*]}"
+fi
+
 if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    why=""
+    sudo=()
+    if ! command -v apt-get >/dev/null; then
+        why="apt-get is not available"
+    elif [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null; then
+            sudo=(sudo)
+        else
+            why="not running as root and sudo is not available"
+        fi
+    fi
+    if [ -z "$why" ]; then
+        echo "Installing: ${missing[*]}"
+        apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q)
+        "${apt[@]}" update && "${apt[@]}" install -y --no-install-recommends "${missing[@]}" ||
+            why="apt-get failed"
+    fi
+    if [ -n "$why" ]; then
+        say "cannot install the missing packages ($why). Install them as root with:"
+        say "    apt-get install ${missing[*]}"
+        say "Building anyway; the build or some tests fail without them."
+    fi
 fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -1,7 +1,8 @@
 # Installs the build into a scratch prefix and checks the installed layout.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DBINDIR=... -DDATADIR=... -P check_install.cmake
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DBINDIR=... -DDATADIR=... -DMANDIR=... -DDOCDIR=...
+#         -P check_install.cmake
 
-foreach(var BUILD_DIR PREFIX APP_ID BINDIR DATADIR)
+foreach(var BUILD_DIR PREFIX APP_ID BINDIR DATADIR MANDIR DOCDIR)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "${var} not set")
     endif()
@@ -19,7 +20,10 @@ set(expected
     ${DATADIR}/applications/${APP_ID}.desktop
     ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
     ${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg
-    ${DATADIR}/icons/hicolor/48x48/apps/${APP_ID}.png)
+    ${DATADIR}/icons/hicolor/48x48/apps/${APP_ID}.png
+    ${MANDIR}/man1/quelgen.1.gz
+    ${DOCDIR}/copyright
+    ${DOCDIR}/changelog.Debian.gz)
 foreach(path ${expected})
     if(NOT EXISTS ${PREFIX}/${path})
         message(FATAL_ERROR "not installed: ${path}\n${output}")
