@@ -390,12 +390,14 @@ private slots:
              [&] { f.windows.show("frmTwice"); },
              {"frmTwice has two controls named txtSame."}},
         };
+        QStringList wrong;
         for (const Case& c : cases) {
             f.names.reports.clear();
             c.act();
-            QVERIFY2(f.names.reports == c.reports,
-                     qPrintable(QStringLiteral("%1: reported %2").arg(c.what, f.names.reports.join(" | "))));
+            if (f.names.reports != c.reports)
+                wrong << QStringLiteral("%1: reported \"%2\"").arg(c.what, f.names.reports.join("\" \""));
         }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
         // A misspelt container leaves its control on the window rather than nowhere.
         QCOMPARE(f.windows.get("frmStray").control("txtInside")->parentWidget(),
                  f.windows.get("frmStray").surface());

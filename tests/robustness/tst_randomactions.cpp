@@ -869,7 +869,7 @@ QString RandomActionsTest::closeWhileBoxShown(Form* sheet) {
 }
 
 void RandomActionsTest::tickBox() {
-    Form* form = randomLoaded([](const Form& f) { return f.control<QCheckBox>("chkLance") != nullptr; });
+    Form* form = randomLoaded([](const Form& f) { return f.hasControl("chkLance"); });
     if (!form) {
         describe(QStringLiteral("tick: the equipment window is not open"));
         return;
