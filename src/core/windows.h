@@ -57,7 +57,6 @@ public:
     QStringList loadedWindows() const;
     bool knows(const QString& name) const;
     QStringList names() const;
-    const std::vector<WindowEntry>& catalogue() const { return catalogue_; }
 
     // The main window's child area, loading the main window if needed.
     QMdiArea* mdiArea();
