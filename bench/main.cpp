@@ -920,7 +920,7 @@ int runChildTask(const Options& o, int argc, char** argv) {
         std::vector<std::unique_ptr<BareWindow>> windows;
         std::unique_ptr<BareScroller> scroller;
         for (const qg::WindowEntry& entry : qg::fullCatalogue()) {
-            const QString name = QString::fromLatin1(entry.name);
+            const QString name = QString::fromLatin1(entry.name());
             if (name == SplashName || name == MainName)
                 continue;
             windows.push_back(std::make_unique<BareWindow>(recipes.value(name), &host));

@@ -70,6 +70,10 @@ const QString& AboutForm::credits() {
     return strCredits;
 }
 
+const WindowDesign& AboutForm::formDesign() {
+    return aboutDesign;
+}
+
 AboutForm::AboutForm() : Form(aboutDesign) {
     passTimer_.setSingleShot(true);
     passTimer_.setTimerType(Qt::PreciseTimer);
@@ -95,8 +99,8 @@ void AboutForm::connectHandlers() {
     for (const char* name : {"picScroll", "Label1", "lblExit"})
         if (QWidget* w = control(name))
             w->setMouseTracking(true);
-    on<Label>("lblExit", &Label::mouseMoved, [this] { lblExit_MouseMove(); });
-    on<Label>("lblExit", &Label::clicked, [this] { lblExit_Click(); });
+    on<Label>("lblExit", &Label::mouseMoved, "lblExit_MouseMove", [this] { lblExit_MouseMove(); });
+    on<Label>("lblExit", &Label::clicked, "lblExit_Click", [this] { lblExit_Click(); });
 }
 
 void AboutForm::Form_Load() {
@@ -139,7 +143,7 @@ void AboutForm::ScrollCredits() {
     auto* pic = control<PictureBox>("picScroll");
     QRect measured(0, 0, 0, 0);
     if (!platform().measureText(pic->font(), credits(), measured)) {
-        platform().messageBox(QStringLiteral("Error scrolling text"), AppTitle, Platform::Icon::Warning);
+        platform().messageBox(QStringLiteral("Error scrolling text"), appTitle(), Platform::Icon::Warning);
         requestStop();
         return;
     }

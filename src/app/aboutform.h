@@ -17,6 +17,7 @@ class AboutForm : public Form {
     Q_OBJECT
 public:
     AboutForm();
+    static const WindowDesign& formDesign();
 
     // 26 lines, each ending in CR LF.
     static const QString& credits();

@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/catalogue.h"
+#include "app/splashform.h"
 #include "core/builder.h"
 #include "core/windows.h"
 
@@ -26,7 +27,7 @@ void setUpApplication() {
 int runApplication(QApplication& app) {
     setUpApplication();
     Windows windows(fullCatalogue(), MainWindowName);
-    windows.show(QStringLiteral("frmSplash"));
+    windows.show(QString::fromLatin1(SplashForm::formDesign().name));
     return app.exec();
 }
 

@@ -46,12 +46,12 @@ constexpr WindowDesign placeholders[] = {
 
 std::vector<WindowEntry> appWindows() {
     std::vector<WindowEntry> entries{
-        {"frmSplash", [] { return static_cast<Form*>(new SplashForm); }},
-        {"mdiQuellmarMain", [] { return static_cast<Form*>(new MainForm); }},
-        {"frmAbout", [] { return static_cast<Form*>(new AboutForm); }},
+        windowEntry<SplashForm>(),
+        windowEntry<MainForm>(),
+        windowEntry<AboutForm>(),
     };
     for (const WindowDesign& design : placeholders)
-        entries.push_back({design.name, [&design] { return new Form(design); }});
+        entries.push_back(windowEntry(design));
     return entries;
 }
 

@@ -67,4 +67,8 @@ constexpr WindowDesign windowDesign{"mdiQuellmarMain",
 
 MainForm::MainForm() : MdiFrame(windowDesign) {}
 
+const WindowDesign& MainForm::formDesign() {
+    return windowDesign;
+}
+
 } // namespace qg

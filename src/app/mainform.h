@@ -9,6 +9,7 @@ class MainForm : public MdiFrame {
     Q_OBJECT
 public:
     MainForm();
+    static const WindowDesign& formDesign();
 };
 
 } // namespace qg

@@ -50,9 +50,13 @@ constexpr WindowDesign windowDesign{"frmSplash",
 
 SplashForm::SplashForm() : Form(windowDesign) {}
 
+const WindowDesign& SplashForm::formDesign() {
+    return windowDesign;
+}
+
 void SplashForm::connectHandlers() {
-    on<qg::Frame>("Frame1", &qg::Frame::clicked, [this] { Frame1_Click(); });
-    on<qg::Image>("imgLogo", &qg::Image::clicked, [this] { imgLogo_Click(); });
+    on<qg::Frame>("Frame1", &qg::Frame::clicked, "Frame1_Click", [this] { Frame1_Click(); });
+    on<qg::Image>("imgLogo", &qg::Image::clicked, "imgLogo_Click", [this] { imgLogo_Click(); });
 }
 
 void SplashForm::Form_Load() {
@@ -60,7 +64,7 @@ void SplashForm::Form_Load() {
                               .arg(QUELGEN_VERSION_MAJOR)
                               .arg(QUELGEN_VERSION_MINOR)
                               .arg(QUELGEN_VERSION_TWEAK));
-    setText("lblProductName", AppTitle);
+    setText("lblProductName", appTitle());
     for (const char* name : {"lblVersion", "lblProductName"})
         if (QWidget* label = control(name))
             label->resize(label->sizeHint());

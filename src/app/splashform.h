@@ -9,6 +9,7 @@ class SplashForm : public Form {
     Q_OBJECT
 public:
     SplashForm();
+    static const WindowDesign& formDesign();
 
 protected:
     void Form_Load() override;

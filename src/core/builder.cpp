@@ -270,8 +270,9 @@ void guessSpokenNames(const WindowDesign& design, const std::map<QString, QWidge
                 if (!buddy->buddy())
                     buddy->setBuddy(w);
         } else if (input->container) {
-            if (auto* frame = qobject_cast<QGroupBox*>(byName.at(QString::fromLatin1(input->container))))
-                name = plainCaption(frame->title());
+            if (auto it = byName.find(QString::fromLatin1(input->container)); it != byName.end())
+                if (auto* frame = qobject_cast<QGroupBox*>(it->second))
+                    name = plainCaption(frame->title());
         }
         if (name.isEmpty()) // a stray box with no label: its own name is all there is
             name = QString::fromLatin1(input->name).remove(QRegularExpression(QStringLiteral("^(txt|cmb)")));
@@ -323,7 +324,9 @@ std::map<QString, QWidget*> buildControls(const WindowDesign& design, QWidget* s
     for (const ControlDesign& c : design.controls) {
         QWidget* w = createControl(c);
         w->setObjectName(QString::fromLatin1(c.name));
-        byName[w->objectName()] = w;
+        if (!byName.emplace(w->objectName(), w).second)
+            reportNameError(QStringLiteral("%1 has two controls named %2.")
+                                .arg(QLatin1String(design.name), w->objectName()));
         built.emplace_back(&c, w);
     }
     // Containers are resolved once every control exists, so a table may list a frame after its contents.
@@ -331,8 +334,12 @@ std::map<QString, QWidget*> buildControls(const WindowDesign& design, QWidget* s
         QWidget* parent = surface;
         if (c->container) {
             auto it = byName.find(QString::fromLatin1(c->container));
-            if (it != byName.end())
+            if (it != byName.end() && qobject_cast<Frame*>(it->second))
                 parent = it->second;
+            else
+                reportNameError(QStringLiteral("%1: the container %2 of %3 is not a frame of the window.")
+                                    .arg(QLatin1String(design.name), QLatin1String(c->container),
+                                         QLatin1String(c->name)));
         }
         w->setParent(parent);
         // Every control carries its own font: in Qt a box inside a frame would otherwise take the

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -98,10 +99,19 @@ void clearWindowName([[maybe_unused]] QWidget* window) {
 #endif
 }
 
+// The window's own events, counted like any bound handler.
+constexpr const char* OwnHandlers[] = {"Form_Load",     "Form_Unload",    "Form_Activate",
+                                       "Form_KeyPress", "Form_MouseMove", "Form_Click"};
+
+QByteArray rawName(const char* name) {
+    return QByteArray::fromRawData(name, qsizetype(qstrlen(name)));
+}
 } // namespace
 
 Form::Form(const WindowDesign& design) : design_(design) {
     setObjectName(QString::fromLatin1(design.name));
+    for (const char* handler : OwnHandlers)
+        handlerRuns_[QByteArray(handler)] = 0;
 }
 
 Form::~Form() {
@@ -114,9 +124,59 @@ QMdiSubWindow* Form::subWindow() const {
 }
 
 QWidget* Form::controlWidget(const char* name) const {
+    if (!surface_) {
+        if (!hasControl(name))
+            reportNameError(
+                QStringLiteral("%1 has no control named %2.").arg(this->name(), QLatin1String(name)));
+        return nullptr;
+    }
     // Handlers look controls up all the time; a raw view of the name costs no allocation.
-    return surface_ ? controls_.value(QByteArray::fromRawData(name, qsizetype(qstrlen(name)))).data()
-                    : nullptr;
+    const auto it = controls_.constFind(rawName(name));
+    if (it == controls_.constEnd()) {
+        reportNameError(QStringLiteral("%1 has no control named %2.").arg(this->name(), QLatin1String(name)));
+        return nullptr;
+    }
+    return it->data();
+}
+
+bool Form::hasControl(const char* name) const {
+    for (const ControlDesign& c : design_.controls)
+        if (qstrcmp(c.name, name) == 0)
+            return true;
+    return false;
+}
+
+bool Form::hasMenuEntry(const char* name) const {
+    for (const MenuDesign& m : design_.menus)
+        if (qstrcmp(m.name, name) == 0)
+            return true;
+    return false;
+}
+
+int* Form::bind(const char* controlName, const char* handlerName, bool menu) {
+    bindings_.append({QByteArray(controlName), QByteArray(handlerName), menu});
+    return &handlerRuns_[QByteArray(handlerName)];
+}
+
+void Form::wrongKind(const char* controlName, const char* handlerName, const char* kind) const {
+    reportNameError(
+        QStringLiteral("%1: the handler %2 expects %3 to be a %4.")
+            .arg(name(), QLatin1String(handlerName), QLatin1String(controlName), QLatin1String(kind)));
+}
+
+int Form::handlerRuns(const char* handlerName) const {
+    const auto it = handlerRuns_.find(rawName(handlerName));
+    if (it == handlerRuns_.end()) {
+        reportNameError(
+            QStringLiteral("%1 has no handler named %2.").arg(name(), QLatin1String(handlerName)));
+        return 0;
+    }
+    return it->second;
+}
+
+template <class Handler> void Form::runOwn(const char* handlerName, Handler handler) {
+    ++handlerRuns_.find(rawName(handlerName))->second;
+    guard(handler);
 }
 
 QString Form::text(const char* controlName) const {
@@ -167,7 +227,20 @@ QList<QAction*> Form::menuBarActions() const {
 }
 
 QAction* Form::menuAction(const char* name) const {
-    return window_ ? window_->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
+    if (!hasMenuEntry(name)) {
+        reportNameError(
+            QStringLiteral("%1 has no menu entry named %2.").arg(this->name(), QLatin1String(name)));
+        return nullptr;
+    }
+    if (!window_)
+        return nullptr;
+    // Only this window's own entries: a main window also holds its child windows and their menus.
+    const QString objectName = QString::fromLatin1(name);
+    if (auto* a = window_->findChild<QAction*>(objectName, Qt::FindDirectChildrenOnly))
+        return a;
+    if (auto* menu = window_->findChild<QMenu*>(objectName, Qt::FindDirectChildrenOnly))
+        return menu->menuAction();
+    return nullptr;
 }
 
 void Form::connectAction(QAction* action, std::function<void()> f) {
@@ -178,8 +251,9 @@ void Form::load(QMdiArea* area) {
     if (isLoaded())
         return;
     buildWindow(area);
+    bindings_.clear();
     connectHandlers();
-    guard([this] { Form_Load(); });
+    runOwn("Form_Load", [this] { Form_Load(); });
     if (!isLoaded())
         return; // the load step closed the window again
     place();
@@ -207,8 +281,9 @@ void Form::buildWindow(QMdiArea* area) {
     controls_.clear();
     for (const auto& [name, widget] : buildControls(design_, surface))
         controls_.insert(name.toLatin1(), widget);
-    connect(surface, &Surface::mouseMoved, this, [this] { guard([this] { Form_MouseMove(); }); });
-    connect(surface, &Surface::clicked, this, [this] { guard([this] { Form_Click(); }); });
+    connect(surface, &Surface::mouseMoved, this,
+            [this] { runOwn("Form_MouseMove", [this] { Form_MouseMove(); }); });
+    connect(surface, &Surface::clicked, this, [this] { runOwn("Form_Click", [this] { Form_Click(); }); });
     surface_ = surface;
 
     QWidget* window = nullptr;
@@ -376,13 +451,13 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Close:
         if (!closing_) {
             closing_ = true;
-            guard([this] { Form_Unload(); });
+            runOwn("Form_Unload", [this] { Form_Unload(); });
             closing_ = false;
             markClosed();
         }
         break;
     case QEvent::WindowActivate:
-        guard([this] { Form_Activate(); });
+        runOwn("Form_Activate", [this] { Form_Activate(); });
         break;
     case QEvent::Move:
     case QEvent::Resize:
@@ -396,7 +471,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        guard([this, key] { Form_KeyPress(key); });
+        runOwn("Form_KeyPress", [this, key] { Form_KeyPress(key); });
         break;
     }
     default:

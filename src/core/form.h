@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <map>
 
 class QAction;
 class QCheckBox;
@@ -46,7 +47,8 @@ public:
     // The child window's frame inside the main window (child windows only).
     QMdiSubWindow* subWindow() const;
 
-    // A control by name; null when not loaded or not found.
+    // A control by name; null while the window is not loaded. A name the design does not have is
+    // reported (reportNameError) and gives null too.
     template <class W = QWidget> W* control(const char* name) const {
         return qobject_cast<W*>(controlWidget(name));
     }
@@ -54,10 +56,26 @@ public:
     // The text of a text box, combo box, label, check box or button.
     QString text(const char* controlName) const;
     void setText(const char* controlName, const QString& text);
+    // Whether the design has a control or a menu entry of that name; never reports.
+    bool hasControl(const char* name) const;
+    bool hasMenuEntry(const char* name) const;
 
     // The entries standing on this window's own menu bar (level 0), or none.
     QList<QAction*> menuBarActions() const;
+    // A menu entry by name; null while not loaded. An unknown name is reported as for control().
     QAction* menuAction(const char* name) const;
+
+    // A handler bound by on() or onMenu() during the latest load, whether or not its control exists.
+    struct Binding {
+        QByteArray control; // a control or a menu entry
+        QByteArray handler;
+        bool menu = false;
+    };
+    const QList<Binding>& bindings() const { return bindings_; }
+    // How often the named handler has run since the instance was created: a handler bound by on()
+    // or onMenu(), or one of the window's own (Form_Load, Form_Unload, Form_Activate, Form_KeyPress,
+    // Form_MouseMove, Form_Click). A name never bound is reported and counts 0.
+    int handlerRuns(const char* handlerName) const;
 
     // Used by the window registry.
     void load(QMdiArea* area);
@@ -81,21 +99,37 @@ protected:
     // Called before the widgets are destroyed (after Form_Unload).
     virtual void aboutToDestroyWidgets() {}
 
-    // Connects a control's signal to a handler that runs inside the guard.
+    // Connects a control's signal to the handler named handlerName, which runs inside the guard.
+    // A control the design does not have, or one of another kind than Sender, is reported.
     template <class Sender, class Signal, class Handler>
-    void on(const char* controlName, Signal signal, Handler handler) {
-        if (auto* sender = control<Sender>(controlName))
-            QObject::connect(sender, signal, this, [handler] { guard(handler); });
+    void on(const char* controlName, Signal signal, const char* handlerName, Handler handler) {
+        int* runs = bind(controlName, handlerName, false);
+        QWidget* w = controlWidget(controlName);
+        auto* sender = qobject_cast<Sender*>(w);
+        if (w && !sender)
+            wrongKind(controlName, handlerName, Sender::staticMetaObject.className());
+        if (sender)
+            QObject::connect(sender, signal, this, [runs, handler] {
+                ++*runs;
+                guard(handler);
+            });
     }
-    // Connects a menu entry to a handler that runs inside the guard.
-    template <class Handler> void onMenu(const char* entryName, Handler handler) {
+    // Connects a menu entry to the handler named handlerName, which runs inside the guard.
+    template <class Handler> void onMenu(const char* entryName, const char* handlerName, Handler handler) {
+        int* runs = bind(entryName, handlerName, true);
         if (QAction* a = menuAction(entryName))
-            connectAction(a, [handler] { guard(handler); });
+            connectAction(a, [runs, handler] {
+                ++*runs;
+                guard(handler);
+            });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int* bind(const char* controlName, const char* handlerName, bool menu);
+    void wrongKind(const char* controlName, const char* handlerName, const char* kind) const;
+    template <class Handler> void runOwn(const char* handlerName, Handler handler);
     void connectAction(QAction* action, std::function<void()> f);
     void buildWindow(QMdiArea* area);
     void buildMainWindow(QSize design);
@@ -109,6 +143,8 @@ private:
     QPointer<QWidget> surface_;
     QHash<QByteArray, QPointer<QWidget>> controls_; // by name, filled when the window is built
     QList<QPointer<QAction>> menuBarActions_;
+    QList<Binding> bindings_;
+    std::map<QByteArray, int> handlerRuns_; // nodes stay put, so connections hold their counter
     bool closing_ = false;
     bool awaitingFrame_ = false; // to be centred again once its frame is known
     QSize placedSize_;           // the window's size when it was placed

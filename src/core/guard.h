@@ -2,10 +2,26 @@
 // Every event handler runs inside guard(): a run-time error stops the handler where it stands,
 // keeps what it wrote before, and is reported in a message box. The program carries on.
 
+#include <QString>
 #include <exception>
+#include <functional>
+#include <stdexcept>
 #include <utility>
 
 namespace qg {
+
+// A run-time error inside a handler: the handler stops where it stands and the guard reports it.
+class RunError : public std::runtime_error {
+public:
+    enum class Kind { TypeMismatch, Overflow, UnknownName };
+    RunError(Kind kind, const QString& message);
+    Kind kind() const { return kind_; }
+    QString message() const { return message_; }
+
+private:
+    Kind kind_;
+    QString message_;
+};
 
 void reportRunError(const char* what);
 void reportUnknownError();
@@ -19,5 +35,13 @@ template <class Handler> void guard(Handler&& handler) {
         reportUnknownError();
     }
 }
+
+// A name that no window or design has, or that two of them share: a slip in the program, never the
+// user's doing. Debug builds stop at an assertion; other builds log the message as a warning.
+// A hook, when set, takes the report instead (tests use it to fail the running test in any build).
+void reportNameError(const QString& message);
+using NameErrorHook = std::function<void(const QString& message)>;
+// Returns the hook that was set before.
+NameErrorHook setNameErrorHook(NameErrorHook hook);
 
 } // namespace qg

@@ -6,9 +6,6 @@
 
 namespace qg {
 
-RunError::RunError(Kind kind, const QString& message)
-    : std::runtime_error(message.toStdString()), kind_(kind), message_(message) {}
-
 QString numberText(long long value) {
     return QString::number(value);
 }

@@ -1,24 +1,12 @@
 #pragma once
 // Numbers as the sheets hold them: decimal text in a box, read back as 16-bit integers.
 
+#include "core/guard.h"
+
 #include <QString>
 #include <cstdint>
-#include <stdexcept>
 
 namespace qg {
-
-// A run-time error inside a handler: the handler stops where it stands and the guard reports it.
-class RunError : public std::runtime_error {
-public:
-    enum class Kind { TypeMismatch, Overflow };
-    RunError(Kind kind, const QString& message);
-    Kind kind() const { return kind_; }
-    QString message() const { return message_; }
-
-private:
-    Kind kind_;
-    QString message_;
-};
 
 // "-12", "0", "7": no blanks, no plus sign, no separators.
 QString numberText(long long value);

@@ -17,6 +17,10 @@ QtPlatform& defaultPlatform() {
 }
 } // namespace
 
+QString appTitle() {
+    return QCoreApplication::applicationName();
+}
+
 Platform& platform() {
     return installed ? *installed : defaultPlatform();
 }

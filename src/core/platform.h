@@ -53,7 +53,7 @@ private:
     std::mt19937 generator_; // fixed starting state: the same rolls in every run
 };
 
-// The title of the application; captions every message box.
-inline const QString AppTitle = QStringLiteral("quelGen");
+// The application's name (QCoreApplication::applicationName); captions every message box.
+QString appTitle();
 
 } // namespace qg

@@ -1,8 +1,8 @@
 #include "core/windows.h"
 
 #include "core/form.h"
+#include "core/guard.h"
 #include "core/mdiframe.h"
-#include "core/numbertext.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -13,10 +13,22 @@ namespace {
 Windows* current = nullptr;
 }
 
+WindowEntry windowEntry(const WindowDesign& design) {
+    return {&design, [&design] { return new Form(design); }};
+}
+
 Windows::Windows(std::vector<WindowEntry> catalogue, QString mainWindow)
     : catalogue_(std::move(catalogue)), mainWindow_(std::move(mainWindow)),
       onAllClosed_([] { QCoreApplication::quit(); }) {
     current = this;
+    for (auto e = catalogue_.begin(); e != catalogue_.end(); ++e)
+        for (auto later = e + 1; later != catalogue_.end(); ++later)
+            if (qstrcmp(e->name(), later->name()) == 0)
+                reportNameError(QStringLiteral("Two windows of the catalogue are named %1.")
+                                    .arg(QLatin1String(e->name())));
+    if (!knows(mainWindow_))
+        reportNameError(
+            QStringLiteral("There is no window named %1 to hold the child windows.").arg(mainWindow_));
 }
 
 Windows::~Windows() {
@@ -36,7 +48,7 @@ Windows& Windows::instance() {
 
 bool Windows::knows(const QString& name) const {
     for (const WindowEntry& e : catalogue_)
-        if (name == QLatin1String(e.name))
+        if (name == QLatin1String(e.name()))
             return true;
     return false;
 }
@@ -44,7 +56,7 @@ bool Windows::knows(const QString& name) const {
 QStringList Windows::names() const {
     QStringList out;
     for (const WindowEntry& e : catalogue_)
-        out << QString::fromLatin1(e.name);
+        out << QString::fromLatin1(e.name());
     return out;
 }
 
@@ -57,9 +69,12 @@ Form& Windows::get(const QString& name) {
     if (Form* f = find(name))
         return *f;
     for (const WindowEntry& e : catalogue_) {
-        if (name != QLatin1String(e.name))
+        if (name != QLatin1String(e.name()))
             continue;
         Form* form = e.create();
+        if (&form->design() != e.design)
+            reportNameError(QStringLiteral("The window created for %1 is built on the design of %2.")
+                                .arg(name, QLatin1String(form->design().name)));
         instances_[name].reset(form);
         connect(form, &Form::loadedChanged, this, [this, name](bool loaded) {
             if (loaded) {
@@ -72,7 +87,9 @@ Form& Windows::get(const QString& name) {
         });
         return *form;
     }
-    throw RunError(RunError::Kind::TypeMismatch, QStringLiteral("There is no window named %1.").arg(name));
+    const QString message = QStringLiteral("There is no window named %1.").arg(name);
+    reportNameError(message);
+    throw RunError(RunError::Kind::UnknownName, message);
 }
 
 bool Windows::isLoaded(const QString& name) const {

@@ -2,6 +2,8 @@
 // The window registry: one instance per window, created on first use, reachable by name.
 // Showing loads a window that is not open and activates one that is.
 
+#include "core/windowdesign.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -15,10 +17,19 @@ namespace qg {
 
 class Form;
 
+// A window of the catalogue: its design, which gives its name, and how to create its instance.
 struct WindowEntry {
-    const char* name;
-    std::function<Form*()> create;
+    const WindowDesign* design;
+    std::function<Form*()> create; // the instance it creates is built on `design`
+    const char* name() const { return design->name; }
 };
+
+// The entry of a window whose class F names its design with F::formDesign().
+template <class F> WindowEntry windowEntry() {
+    return {&F::formDesign(), []() -> Form* { return new F; }};
+}
+// The entry of a window that is nothing but its design.
+WindowEntry windowEntry(const WindowDesign& design);
 
 class Windows : public QObject {
     Q_OBJECT
@@ -30,6 +41,7 @@ public:
     static Windows& instance();
 
     // Creates the instance if needed, then loads and shows it, or activates it when open.
+    // A name the catalogue does not have is reported (see reportNameError) and throws RunError.
     Form& show(const QString& name);
     template <class F> F& show(const QString& name) { return static_cast<F&>(show(name)); }
     // The instance, created on first use (not loaded).

@@ -1,5 +1,6 @@
 // The D20 windows: the character sheet and the equipment, skill and spell lists it leads to.
-#include "app/catalogue.h"
+#include "d20/d20windows.h"
+
 #include "core/form.h"
 #include "d20/newd20form.h"
 
@@ -121,10 +122,10 @@ const WindowDesign SpellDesign{"frmSpellD20",
 
 std::vector<WindowEntry> d20Windows() {
     return {
-        {"frmNewD20", []() -> Form* { return new NewD20Form; }},
-        {"frmEquipmentD20", []() -> Form* { return new Form(EquipmentDesign); }},
-        {"frmSkillD20", []() -> Form* { return new Form(SkillDesign); }},
-        {"frmSpellD20", []() -> Form* { return new Form(SpellDesign); }},
+        windowEntry<NewD20Form>(),
+        windowEntry(EquipmentDesign),
+        windowEntry(SkillDesign),
+        windowEntry(SpellDesign),
     };
 }
 

@@ -187,9 +187,13 @@ static_assert(std::size(Attributes) == d20::AttributeCount);
 
 NewD20Form::NewD20Form() : Form(Design) {}
 
+const WindowDesign& NewD20Form::formDesign() {
+    return Design;
+}
+
 void NewD20Form::connectHandlers() {
-    on<QComboBox>("cmbRace", &QComboBox::activated, [this] { cmbRace_click(); });
-    on<QPushButton>("cmdRollAtt", &QPushButton::clicked, [this] { cmdRollAtt_Click(); });
+    on<QComboBox>("cmbRace", &QComboBox::activated, "cmbRace_click", [this] { cmbRace_click(); });
+    on<QPushButton>("cmdRollAtt", &QPushButton::clicked, "cmdRollAtt_Click", [this] { cmdRollAtt_Click(); });
 }
 
 void NewD20Form::Form_Load() {
@@ -215,7 +219,7 @@ void NewD20Form::cmbRace_click() {
 
 void NewD20Form::cmdRollAtt_Click() {
     if (text("cmbClass").isEmpty()) {
-        platform().messageBox(QStringLiteral("Class Can Not be Empty"), AppTitle, Platform::Icon::None);
+        platform().messageBox(QStringLiteral("Class Can Not be Empty"), appTitle(), Platform::Icon::None);
     } else {
         for (const AttributeRow& row : Attributes) {
             const float u = platform().draw();

@@ -12,6 +12,7 @@ class NewD20Form : public Form {
     Q_OBJECT
 public:
     NewD20Form();
+    static const WindowDesign& formDesign();
 
     // Kept by the instance across closing and reopening; only intGold is read back by a roll.
     std::int16_t intBaseStr = 0, intBaseDex = 0, intBaseCon = 0, intBaseWis = 0, intBaseInt = 0,

@@ -292,10 +292,15 @@ const QString NewQuelForm::LanguagesFullMessage =
 
 NewQuelForm::NewQuelForm() : Form(sheetDesign) {}
 
+const WindowDesign& NewQuelForm::formDesign() {
+    return sheetDesign;
+}
+
 void NewQuelForm::connectHandlers() {
-    on<QComboBox>("cmbRace", &QComboBox::activated, [this] { cmbRace_click(); });
-    on<QComboBox>("cmbArchtype", &QComboBox::activated, [this] { cmbArchtype_click(); });
-    on<QComboBox>("cmbLangSelection", &QComboBox::activated, [this] { cmbLangSelection_click(); });
+    on<QComboBox>("cmbRace", &QComboBox::activated, "cmbRace_click", [this] { cmbRace_click(); });
+    on<QComboBox>("cmbArchtype", &QComboBox::activated, "cmbArchtype_click", [this] { cmbArchtype_click(); });
+    on<QComboBox>("cmbLangSelection", &QComboBox::activated, "cmbLangSelection_click",
+                  [this] { cmbLangSelection_click(); });
 }
 
 void NewQuelForm::Form_Load() {
@@ -339,7 +344,7 @@ void NewQuelForm::cmbLangSelection_click() {
             return;
         }
     }
-    platform().messageBox(LanguagesFullMessage, AppTitle, Platform::Icon::Warning);
+    platform().messageBox(LanguagesFullMessage, appTitle(), Platform::Icon::Warning);
 }
 
 } // namespace qg

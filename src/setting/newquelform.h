@@ -9,6 +9,7 @@ class NewQuelForm : public Form {
     Q_OBJECT
 public:
     NewQuelForm();
+    static const WindowDesign& formDesign();
 
     // The message shown when a language is picked while every language row holds text.
     static const QString LanguagesFullMessage;

@@ -1,8 +1,7 @@
-#include "app/catalogue.h"
+#include "setting/settingwindows.h"
+
 #include "setting/newquelform.h"
 
 std::vector<qg::WindowEntry> qg::settingWindows() {
-    return {
-        {"frmNewQuel", []() -> Form* { return new NewQuelForm; }},
-    };
+    return {windowEntry<NewQuelForm>()};
 }

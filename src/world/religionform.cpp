@@ -85,8 +85,12 @@ std::span<const Deity> deityTable() {
 
 ReligionForm::ReligionForm() : Form(religionDesign) {}
 
+const WindowDesign& ReligionForm::formDesign() {
+    return religionDesign;
+}
+
 void ReligionForm::connectHandlers() {
-    on<QComboBox>("cmbDieties", &QComboBox::activated, [this] { cmbDieties_Click(); });
+    on<QComboBox>("cmbDieties", &QComboBox::activated, "cmbDieties_Click", [this] { cmbDieties_Click(); });
 }
 
 void ReligionForm::Form_Load() {

@@ -19,6 +19,7 @@ class ReligionForm : public Form {
     Q_OBJECT
 public:
     ReligionForm();
+    static const WindowDesign& formDesign();
 
 protected:
     void Form_Load() override;

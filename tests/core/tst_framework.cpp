@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -30,15 +31,15 @@ constexpr MenuDesign mainMenus[] = {
     {"mnuTool", "&Tool", 0, "frmTool"},
 };
 constexpr WindowDesign mainDesign{"mdiMain",
-                              "Main",
-                              WindowKind::Main,
-                              Border::Sizable,
-                              OpenState::Maximized,
-                              StartPosition::CenterScreen,
-                              4680,
-                              3090,
-                              {},
-                              mainMenus};
+                                  "Main",
+                                  WindowKind::Main,
+                                  Border::Sizable,
+                                  OpenState::Maximized,
+                                  StartPosition::CenterScreen,
+                                  4680,
+                                  3090,
+                                  {},
+                                  mainMenus};
 
 constexpr ControlDesign sheetControls[] = {
     {"frmBox", Frame, "Box", 600, 600, 3000, 1500, 0},
@@ -50,37 +51,38 @@ constexpr ControlDesign sheetControls[] = {
 };
 constexpr MenuDesign sheetMenus[] = {{"mnuOwn", "&Own", 0, "frmTool"}, {"mnuOther", "O&ther", 0}};
 constexpr WindowDesign sheetDesign{"frmSheet",
-                               "Sheet",
-                               WindowKind::Child,
-                               Border::Sizable,
-                               OpenState::Maximized,
-                               StartPosition::PlacedByMain,
-                               4500,
-                               3000,
-                               sheetControls,
-                               sheetMenus};
+                                   "Sheet",
+                                   WindowKind::Child,
+                                   Border::Sizable,
+                                   OpenState::Maximized,
+                                   StartPosition::PlacedByMain,
+                                   4500,
+                                   3000,
+                                   sheetControls,
+                                   sheetMenus};
 
 constexpr WindowDesign plainDesign{"frmPlain",
-                               "Plain",
-                               WindowKind::Child,
-                               Border::Sizable,
-                               OpenState::Maximized,
-                               StartPosition::PlacedByMain,
-                               4680,
-                               3090};
+                                   "Plain",
+                                   WindowKind::Child,
+                                   Border::Sizable,
+                                   OpenState::Maximized,
+                                   StartPosition::PlacedByMain,
+                                   4680,
+                                   3090};
 constexpr WindowDesign toolDesign{"frmTool",
-                              "Tool",
-                              WindowKind::TopLevel,
-                              Border::FixedSingle,
-                              OpenState::Normal,
-                              StartPosition::CenterScreen,
-                              3000,
-                              1500};
+                                  "Tool",
+                                  WindowKind::TopLevel,
+                                  Border::FixedSingle,
+                                  OpenState::Normal,
+                                  StartPosition::CenterScreen,
+                                  3000,
+                                  1500};
 
 // A sheet that keeps a value of its own and reports what its handlers saw.
 class SheetForm : public Form {
 public:
     SheetForm() : Form(sheetDesign) {}
+    static const WindowDesign& formDesign() { return sheetDesign; }
     int kept = 0;
     int loads = 0;
     QStringList picks;
@@ -92,23 +94,101 @@ protected:
         appendItems(control<QComboBox>("cmbSorted"), {"pear", "Apple", "fig"});
     }
     void connectHandlers() override {
-        on<QComboBox>("cmbKind", &QComboBox::activated, [this] { picks << text("cmbKind"); });
-        on<QLineEdit>("txtFirst", &QLineEdit::returnPressed, [this] { toInt16(text("txtFirst")); });
+        on<QComboBox>("cmbKind", &QComboBox::activated, "cmbKind_click",
+                      [this] { picks << text("cmbKind"); });
+        on<QLineEdit>("txtFirst", &QLineEdit::returnPressed, "txtFirst_Return",
+                      [this] { toInt16(text("txtFirst")); });
     }
 };
 
+// Windows with one naming slip each.
+constexpr ControlDesign misnamedControls[] = {
+    {"cmbKind", ComboBox, "", 30, 30, 1500, 315, 0},
+    {"txtFirst", TextBox, "", 30, 400, 1500, 285, 1},
+};
+constexpr WindowDesign misnamedDesign{"frmMisnamed",
+                                      "Misnamed",
+                                      WindowKind::TopLevel,
+                                      Border::Sizable,
+                                      OpenState::Normal,
+                                      StartPosition::CenterScreen,
+                                      3000,
+                                      1500,
+                                      misnamedControls};
+class MisnamedForm : public Form {
+public:
+    MisnamedForm() : Form(misnamedDesign) {}
+    static const WindowDesign& formDesign() { return misnamedDesign; }
+
+protected:
+    void connectHandlers() override {
+        on<QComboBox>("cmbKnid", &QComboBox::activated, "cmbKnid_click", [] {});
+        on<QComboBox>("txtFirst", &QComboBox::activated, "txtFirst_click", [] {});
+        onMenu("mnuNone", "mnuNone_Click", [] {});
+    }
+};
+
+constexpr ControlDesign strayControls[] = {
+    {"frmBox", Frame, "Box", 30, 30, 3000, 1500, 0},
+    {"txtInside", TextBox, "", 120, 240, 1500, 285, 1, "frmBxo"},
+};
+constexpr WindowDesign strayDesign{"frmStray",
+                                   "Stray",
+                                   WindowKind::TopLevel,
+                                   Border::Sizable,
+                                   OpenState::Normal,
+                                   StartPosition::CenterScreen,
+                                   3000,
+                                   1500,
+                                   strayControls};
+
+constexpr ControlDesign notAFrameControls[] = {
+    {"txtHolder", TextBox, "", 30, 30, 3000, 1500, 0},
+    {"txtInside", TextBox, "", 120, 240, 1500, 285, 1, "txtHolder"},
+};
+constexpr WindowDesign notAFrameDesign{"frmNotAFrame",
+                                       "Not a frame",
+                                       WindowKind::TopLevel,
+                                       Border::Sizable,
+                                       OpenState::Normal,
+                                       StartPosition::CenterScreen,
+                                       3000,
+                                       1500,
+                                       notAFrameControls};
+
+constexpr ControlDesign twiceControls[] = {
+    {"txtSame", TextBox, "", 30, 30, 1500, 285, 0},
+    {"txtSame", TextBox, "", 30, 400, 1500, 285, 1},
+};
+constexpr WindowDesign twiceDesign{"frmTwice",
+                                   "Twice",
+                                   WindowKind::TopLevel,
+                                   Border::Sizable,
+                                   OpenState::Normal,
+                                   StartPosition::CenterScreen,
+                                   3000,
+                                   1500,
+                                   twiceControls};
+
 struct Fixture {
+    test::NameErrors names;
     test::TestPlatform platform;
     Platform* previous = setPlatform(&platform);
     int ends = 0;
     Windows windows{{
-                        {"mdiMain", [] { return static_cast<Form*>(new MdiFrame(mainDesign)); }},
-                        {"frmSheet", [] { return static_cast<Form*>(new SheetForm); }},
-                        {"frmPlain", [] { return new Form(plainDesign); }},
-                        {"frmTool", [] { return new Form(toolDesign); }},
+                        {&mainDesign, [] { return static_cast<Form*>(new MdiFrame(mainDesign)); }},
+                        windowEntry<SheetForm>(),
+                        windowEntry(plainDesign),
+                        windowEntry(toolDesign),
+                        windowEntry<MisnamedForm>(),
+                        windowEntry(strayDesign),
+                        windowEntry(notAFrameDesign),
+                        windowEntry(twiceDesign),
                     },
                     "mdiMain"};
     Fixture() {
+        // Message boxes are captioned with the application's name.
+        QCoreApplication::setApplicationName(QStringLiteral("quelGen"));
         windows.setOnAllClosed([this] { ++ends; });
     }
     ~Fixture() { setPlatform(previous); }
@@ -200,6 +280,154 @@ private slots:
         QCOMPARE(f.platform.messages[0].icon, Platform::Icon::Warning);
         QVERIFY(f.platform.messages[0].text.contains("abc"));
         QVERIFY(sheet.isLoaded());
+    }
+
+    void handlerRunsCountRunsNotSignals() {
+        Fixture f;
+        auto& sheet = f.windows.show<SheetForm>("frmSheet");
+        QCOMPARE(sheet.handlerRuns("Form_Load"), 1);
+        QCOMPARE(sheet.handlerRuns("cmbKind_click"), 0);
+        auto* kind = sheet.control<QComboBox>("cmbKind");
+        selectEntry(kind, 1);
+        QCOMPARE(sheet.handlerRuns("cmbKind_click"), 1);
+        // Text typed into the field is no pick.
+        kind->setFocus();
+        QTest::keyClicks(kind, "Rogue");
+        QCOMPARE(sheet.handlerRuns("cmbKind_click"), 1);
+        // A run stopped by an error still counts.
+        sheet.control<QLineEdit>("txtFirst")->setText("abc");
+        QTest::keyClick(sheet.control("txtFirst"), Qt::Key_Return);
+        QCOMPARE(sheet.handlerRuns("txtFirst_Return"), 1);
+        QCOMPARE(f.platform.messages.size(), 1);
+
+        // Counts belong to the instance; the controls of the next load answer once each.
+        sheet.close();
+        test::settle();
+        QCOMPARE(sheet.handlerRuns("Form_Unload"), 1);
+        f.windows.show("frmSheet");
+        QCOMPARE(sheet.handlerRuns("Form_Load"), 2);
+        selectEntry(sheet.control<QComboBox>("cmbKind"), 0);
+        QCOMPARE(sheet.handlerRuns("cmbKind_click"), 2);
+        QCOMPARE(sheet.handlerRuns("Form_Click"), 0);
+    }
+
+    void bindingsListWhatConnectHandlersBound() {
+        Fixture f;
+        Form& sheet = f.windows.show("frmSheet");
+        QStringList bound;
+        for (const Form::Binding& b : sheet.bindings())
+            bound << QString::fromLatin1(b.control + u' ' + b.handler + (b.menu ? " menu" : ""));
+        QCOMPARE(bound, QStringList({"cmbKind cmbKind_click", "txtFirst txtFirst_Return"}));
+        // The slips are listed too, so that a check over the catalogue can find them.
+        f.names.failTest = false;
+        Form& misnamed = f.windows.show("frmMisnamed");
+        bound.clear();
+        for (const Form::Binding& b : misnamed.bindings())
+            bound << QString::fromLatin1(b.control + u' ' + b.handler + (b.menu ? " menu" : ""));
+        QCOMPARE(bound, QStringList({"cmbKnid cmbKnid_click", "txtFirst txtFirst_click",
+                                     "mnuNone mnuNone_Click menu"}));
+    }
+
+    // Each slip is reported once, naming the window and the name it could not find.
+    void unknownNamesAreReported() {
+        Fixture f;
+        f.names.failTest = false;
+        Form& sheet = f.windows.show("frmSheet");
+        struct Case {
+            const char* what;
+            std::function<void()> act;
+            QStringList reports;
+        };
+        const Case cases[] = {
+            {"known names",
+             [&] {
+                 sheet.setText("txtFirst", "7");
+                 QVERIFY(sheet.menuAction("mnuOther"));
+                 QCOMPARE(sheet.handlerRuns("cmbKind_click"), 0);
+                 // Not open: no control yet, and no slip either.
+                 QVERIFY(!f.windows.get("frmTwice").control("txtSame"));
+             },
+             {}},
+            {"setText on a misspelt box",
+             [&] { sheet.setText("txtInsdie", "x"); },
+             {"frmSheet has no control named txtInsdie."}},
+            {"text of a misspelt box",
+             [&] { QCOMPARE(sheet.text("txtFrist"), QString()); },
+             {"frmSheet has no control named txtFrist."}},
+            {"a misspelt control of a window not open",
+             [&] { QVERIFY(!f.windows.get("frmPlain").control("txtNone")); },
+             {"frmPlain has no control named txtNone."}},
+            {"another window's control on a window not open",
+             [&] { QVERIFY(!f.windows.get("frmTool").control("txtFirst")); },
+             {"frmTool has no control named txtFirst."}},
+            {"a misspelt menu entry",
+             [&] { QVERIFY(!sheet.menuAction("mnuOwm")); },
+             {"frmSheet has no menu entry named mnuOwm."}},
+            {"the main window's entry asked of the sheet",
+             [&] { QVERIFY(!sheet.menuAction("mnuPlain")); },
+             {"frmSheet has no menu entry named mnuPlain."}},
+            {"showing a misspelt window",
+             [&] { QVERIFY_THROWS_EXCEPTION(RunError, f.windows.show("frmShet")); },
+             {"There is no window named frmShet."}},
+            {"getting a misspelt window",
+             [&] { QVERIFY_THROWS_EXCEPTION(RunError, f.windows.get("frmTol")); },
+             {"There is no window named frmTol."}},
+            {"runs of a handler never bound",
+             [&] { QCOMPARE(sheet.handlerRuns("cmbKnid_click"), 0); },
+             {"frmSheet has no handler named cmbKnid_click."}},
+            {"handlers bound to a misspelt control, to one of another kind, to a missing entry",
+             [&] { f.windows.show("frmMisnamed"); },
+             {"frmMisnamed has no control named cmbKnid.",
+              "frmMisnamed: the handler txtFirst_click expects txtFirst to be a QComboBox.",
+              "frmMisnamed has no menu entry named mnuNone."}},
+            {"a misspelt container",
+             [&] { f.windows.show("frmStray"); },
+             {"frmStray: the container frmBxo of txtInside is not a frame of the window."}},
+            {"a container that is no frame",
+             [&] { f.windows.show("frmNotAFrame"); },
+             {"frmNotAFrame: the container txtHolder of txtInside is not a frame of the window."}},
+            {"two controls with one name",
+             [&] { f.windows.show("frmTwice"); },
+             {"frmTwice has two controls named txtSame."}},
+        };
+        QStringList wrong;
+        for (const Case& c : cases) {
+            f.names.reports.clear();
+            c.act();
+            if (f.names.reports != c.reports)
+                wrong << QStringLiteral("%1: reported \"%2\"").arg(c.what, f.names.reports.join("\" \""));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+        // A misspelt container leaves its control on the window rather than nowhere.
+        QCOMPARE(f.windows.get("frmStray").control("txtInside")->parentWidget(),
+                 f.windows.get("frmStray").surface());
+    }
+
+    void twoWindowsWithOneNameAreReported() {
+        test::NameErrors names;
+        names.failTest = false;
+        Windows twice({windowEntry(plainDesign), windowEntry(toolDesign), windowEntry(plainDesign)},
+                      "frmPlain");
+        QCOMPARE(names.reports, QStringList({"Two windows of the catalogue are named frmPlain."}));
+        names.reports.clear();
+        Windows noMain({windowEntry(plainDesign)}, "mdiMian");
+        QCOMPARE(names.reports, QStringList({"There is no window named mdiMian to hold the child windows."}));
+    }
+
+    // Without a hook, a release build logs the slip and carries on; a debug build stops at an assertion.
+    void anUnknownNameIsAWarningInReleaseBuilds() {
+#ifndef QT_NO_DEBUG
+        QSKIP("a debug build stops at an assertion instead");
+#else
+        Fixture f;
+        Form& sheet = f.windows.show("frmSheet");
+        NameErrorHook hook = setNameErrorHook(nullptr);
+        QTest::ignoreMessage(QtWarningMsg, "frmSheet has no control named txtInsdie.");
+        sheet.setText("txtInsdie", "x");
+        setNameErrorHook(std::move(hook));
+        QCOMPARE(sheet.text("txtFirst"), QString("start"));
+        QVERIFY(f.names.reports.isEmpty());
+#endif
     }
 
     void singleInstanceAndReloadAfterClose() {

@@ -542,7 +542,7 @@ QString RandomActionsTest::run(unsigned seed, int actions) {
             const bool fromAbout = measuringFails_ && text == u"Error scrolling text";
             if (!fromRoll && !fromLanguages && !fromAbout)
                 problem = QStringLiteral("unexpected message box \"%1\"").arg(text);
-            else if (messages[m].caption != AppTitle)
+            else if (messages[m].caption != u"quelGen")
                 problem = QStringLiteral("message box captioned \"%1\"").arg(messages[m].caption);
         }
         if (problem.isEmpty() && rolled_ && after.count(QStringLiteral("frmNewD20")))
@@ -869,7 +869,7 @@ QString RandomActionsTest::closeWhileBoxShown(Form* sheet) {
 }
 
 void RandomActionsTest::tickBox() {
-    Form* form = randomLoaded([](const Form& f) { return f.control<QCheckBox>("chkLance") != nullptr; });
+    Form* form = randomLoaded([](const Form& f) { return f.hasControl("chkLance"); });
     if (!form) {
         describe(QStringLiteral("tick: the equipment window is not open"));
         return;

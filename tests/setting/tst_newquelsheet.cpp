@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSet>
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace qg;
@@ -275,10 +274,14 @@ void TestNewQuelSheet::reopeningGivesAFreshSheet() {
     QCOMPARE(f.control<QComboBox>("cmbArchtype")->count(), 0);
 
     // The new controls answer each pick once.
-    QSignalSpy archetypeClicks(f.control<QComboBox>("cmbArchtype"), &QComboBox::activated);
+    const int raceRuns = f.handlerRuns("cmbRace_click");
+    const int archetypeRuns = f.handlerRuns("cmbArchtype_click");
+    const int languageRuns = f.handlerRuns("cmbLangSelection_click");
     QVERIFY(pick(f, "cmbRace", "Krograis (Green)"));
-    QCOMPARE(archetypeClicks.count(), 1);
+    QCOMPARE(f.handlerRuns("cmbRace_click"), raceRuns + 1);
+    QCOMPARE(f.handlerRuns("cmbArchtype_click"), archetypeRuns + 1);
     QVERIFY(pick(f, "cmbLangSelection", "Common Quellmar"));
+    QCOMPARE(f.handlerRuns("cmbLangSelection_click"), languageRuns + 1);
     QCOMPARE(f.text("txtLang1"), QStringLiteral("Common Quellmar"));
     QCOMPARE(f.text("txtLang2"), QString());
 }

@@ -6,7 +6,6 @@
 
 #include <QLineEdit>
 #include <QMap>
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace qg;
@@ -129,17 +128,18 @@ void TestQuelSelection::everyArchetypeWritesItsRowOrNothing() {
 
 void TestQuelSelection::racePickRunsArchetypeSelectionOnceNested() {
     NewQuelForm& f = open();
-    QSignalSpy archetypeClicks(archetypes(f), &QComboBox::activated);
     QVERIFY(pick(f, "cmbRace", "Krograis (Blue)"));
-    QCOMPARE(archetypeClicks.count(), 1);
-    QCOMPARE(archetypeClicks.at(0).at(0).toInt(), 0);
+    QCOMPARE(f.handlerRuns("cmbRace_click"), 1);
+    QCOMPARE(f.handlerRuns("cmbArchtype_click"), 1);
+    QCOMPARE(archetypes(f)->currentIndex(), 0);
     // Written before the race pick returned, with no event loop in between.
     QCOMPARE(f.text("txtDex"), QStringLiteral("4"));
 
     QVERIFY(pick(f, "cmbRace", "Druleidur"));
-    QCOMPARE(archetypeClicks.count(), 2);
+    QCOMPARE(f.handlerRuns("cmbArchtype_click"), 2);
     QVERIFY(pick(f, "cmbRace", "Jedim"));
-    QCOMPARE(archetypeClicks.count(), 2);
+    QCOMPARE(f.handlerRuns("cmbRace_click"), 3);
+    QCOMPARE(f.handlerRuns("cmbArchtype_click"), 2);
     QVERIFY(program_->platform.messages.isEmpty());
 }
 
@@ -155,12 +155,12 @@ void TestQuelSelection::peoplesWithoutArchetypes() {
     NewQuelForm& f = open();
     QVERIFY(pick(f, "cmbRace", "Krograis (Blue)"));
     const QStringList boatman = textsOf(f, AttributeBoxes);
-    QSignalSpy archetypeClicks(archetypes(f), &QComboBox::activated);
+    const int archetypeRuns = f.handlerRuns("cmbArchtype_click");
     QVERIFY(pick(f, "cmbRace", people));
     QCOMPARE(archetypes(f)->count(), 0);
     QCOMPARE(archetypes(f)->currentIndex(), -1);
     QCOMPARE(f.text("cmbArchtype"), QString());
-    QCOMPARE(archetypeClicks.count(), 0);
+    QCOMPARE(f.handlerRuns("cmbArchtype_click"), archetypeRuns);
     QCOMPARE(textsOf(f, AttributeBoxes), boatman);
 }
 

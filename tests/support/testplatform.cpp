@@ -35,6 +35,18 @@ int TestPlatform::drawText(QPainter& painter, const QRect& rect, const QString& 
     return real_.drawText(painter, rect, text);
 }
 
+NameErrors::NameErrors() {
+    previous_ = setNameErrorHook([this](const QString& message) {
+        reports << message;
+        if (failTest)
+            QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    });
+}
+
+NameErrors::~NameErrors() {
+    setNameErrorHook(std::move(previous_));
+}
+
 Program::Program() {
     setUpApplication();
     previous_ = setPlatform(&platform);

@@ -2,6 +2,7 @@
 // A platform for tests: scripted draws, captured message boxes and beeps, a settable clock.
 // Installing it also builds the full window registry, as the program does at start.
 
+#include "core/guard.h"
 #include "core/platform.h"
 #include "core/windows.h"
 
@@ -43,12 +44,29 @@ private:
     QtPlatform real_;
 };
 
+// While it lives, a name that no window or design has (see reportNameError) fails the running test,
+// in any build type, instead of stopping a debug build at an assertion. A test that provokes such
+// a report on purpose clears failTest and reads the reports.
+class NameErrors {
+public:
+    NameErrors();
+    ~NameErrors();
+    NameErrors(const NameErrors&) = delete;
+    NameErrors& operator=(const NameErrors&) = delete;
+    QStringList reports;
+    bool failTest = true;
+
+private:
+    NameErrorHook previous_;
+};
+
 // A fresh program for each test: the test platform installed and a new window registry
 // with every window of the program. The end-of-program hook only counts.
 class Program {
 public:
     Program();
     ~Program();
+    NameErrors nameErrors;
     TestPlatform platform;
     int endCount = 0; // how often the program would have ended
     Windows& windows() { return *windows_; }

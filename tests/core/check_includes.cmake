@@ -1,0 +1,46 @@
+# The include graph of src/ points one way only: app -> features -> core.
+#   cmake -DSRC=<source root>/src -P check_includes.cmake
+# core includes none of the others; a feature (d20, setting, world) includes only core and itself;
+# app may include everything. Every offending line is listed, then the check fails.
+cmake_minimum_required(VERSION 3.22)
+
+if(NOT SRC OR NOT IS_DIRECTORY "${SRC}")
+    message(FATAL_ERROR "pass -DSRC=<the src directory>")
+endif()
+
+set(layers app core d20 setting world)
+set(allowed_core core)
+set(allowed_d20 core d20)
+set(allowed_setting core setting)
+set(allowed_world core world)
+set(allowed_app ${layers})
+
+file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
+set(problems "")
+set(checked 0)
+foreach(source IN LISTS sources)
+    string(REGEX MATCH "^[^/]+" layer "${source}")
+    if(NOT layer IN_LIST layers)
+        string(APPEND problems "\n  ${source}: a directory the check does not know")
+        continue()
+    endif()
+    file(STRINGS "${SRC}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+        math(EXPR checked "${checked} + 1")
+        if(line MATCHES "\"([^/\"]+)/[^\"]*\"")
+            set(target "${CMAKE_MATCH_1}")
+            if(NOT target IN_LIST allowed_${layer})
+                string(STRIP "${line}" line)
+                string(APPEND problems "\n  ${source}: ${line}")
+            endif()
+        endif()
+    endforeach()
+endforeach()
+
+if(checked EQUAL 0)
+    message(FATAL_ERROR "no includes found under ${SRC}")
+endif()
+if(problems)
+    message(FATAL_ERROR "includes that point the wrong way (app -> d20, setting, world -> core):${problems}")
+endif()
+message(STATUS "${checked} includes point one way")

@@ -1,0 +1,153 @@
+// Every window of the program's catalogue, walked as data: the names that tie windows, controls,
+// menu entries and handlers together must all resolve, and none may be given twice.
+
+#include "app/catalogue.h"
+#include "core/form.h"
+#include "testplatform.h"
+
+#include <QTest>
+#include <map>
+#include <set>
+
+using namespace qg;
+
+namespace {
+
+QString nameOf(const WindowEntry& e) {
+    return QString::fromLatin1(e.name());
+}
+
+// Controls and menu entries share one namespace per window, as in the design tools.
+std::map<QByteArray, const ControlDesign*> controlsOf(const WindowDesign& d) {
+    std::map<QByteArray, const ControlDesign*> out;
+    for (const ControlDesign& c : d.controls)
+        out.emplace(c.name, &c);
+    return out;
+}
+
+std::set<QByteArray> menuEntriesOf(const WindowDesign& d) {
+    std::set<QByteArray> out;
+    for (const MenuDesign& m : d.menus)
+        out.insert(m.name);
+    return out;
+}
+
+QString report(const QStringList& problems) {
+    return problems.join(QStringLiteral("\n"));
+}
+
+} // namespace
+
+class CatalogueTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowNamesAreUniqueAndEachEntryBuildsItsOwnDesign() {
+        test::Program p;
+        QStringList problems;
+        std::set<QString> seen;
+        for (const WindowEntry& e : fullCatalogue()) {
+            if (!seen.insert(nameOf(e)).second)
+                problems << nameOf(e) + QStringLiteral(" is in the catalogue twice");
+            else if (&p.windows().get(nameOf(e)).design() != e.design)
+                problems << nameOf(e) + QStringLiteral(" creates a window on another design");
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
+        QVERIFY(seen.count(MainWindowName));
+        QCOMPARE(p.windows().get(MainWindowName).design().kind, WindowKind::Main);
+    }
+
+    void namesAreUniqueWithinEachWindow() {
+        QStringList problems;
+        for (const WindowEntry& e : fullCatalogue()) {
+            std::set<QByteArray> seen;
+            for (const ControlDesign& c : e.design->controls)
+                if (!seen.insert(c.name).second)
+                    problems << nameOf(e) + QStringLiteral(": two controls named ") + QLatin1String(c.name);
+            for (const MenuDesign& m : e.design->menus)
+                if (!seen.insert(m.name).second)
+                    problems << nameOf(e) + QStringLiteral(": the menu entry ") + QLatin1String(m.name) +
+                                    QStringLiteral(" shares its name");
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
+    }
+
+    void containersAreFramesOfTheSameWindow() {
+        QStringList problems;
+        for (const WindowEntry& e : fullCatalogue()) {
+            const auto controls = controlsOf(*e.design);
+            for (const ControlDesign& c : e.design->controls) {
+                if (!c.container)
+                    continue;
+                const auto it = controls.find(c.container);
+                if (it == controls.end() || it->second->kind != ControlKind::Frame)
+                    problems << nameOf(e) + u'.' + QLatin1String(c.name) + QStringLiteral(" sits in ") +
+                                    QLatin1String(c.container) +
+                                    QStringLiteral(", which is not a frame here");
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
+    }
+
+    void tabIndexesAreUniqueWithinEachWindow() {
+        QStringList problems;
+        for (const WindowEntry& e : fullCatalogue()) {
+            std::map<int, const char*> taken;
+            for (const ControlDesign& c : e.design->controls) {
+                if (c.tabIndex == NoTab)
+                    continue;
+                if (auto [it, fresh] = taken.emplace(c.tabIndex, c.name); !fresh)
+                    problems << QStringLiteral("%1: %2 and %3 both have tab index %4")
+                                    .arg(nameOf(e), QLatin1String(it->second), QLatin1String(c.name))
+                                    .arg(c.tabIndex);
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
+    }
+
+    void menuEntriesShowWindowsOfTheCatalogue() {
+        std::set<QByteArray> windows;
+        for (const WindowEntry& e : fullCatalogue())
+            windows.insert(e.name());
+        QStringList problems;
+        for (const WindowEntry& e : fullCatalogue())
+            for (const MenuDesign& m : e.design->menus)
+                if (m.shows && !windows.count(m.shows))
+                    problems << nameOf(e) + u'.' + QLatin1String(m.name) + QStringLiteral(" shows ") +
+                                    QLatin1String(m.shows) + QStringLiteral(", which is no window");
+        QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
+    }
+
+    // Each window is opened once; its handlers must be bound to its own controls, each handler once and
+    // named after the control it answers, and loading must look up no name the window lacks.
+    void handlersAreBoundToControlsOfTheirWindow() {
+        test::Program p;
+        p.nameErrors.failTest = false; // gathered and reported below, all at once
+        QStringList problems;
+        int bound = 0;
+        for (const WindowEntry& e : fullCatalogue()) {
+            Form& form = p.windows().show(nameOf(e));
+            const auto controls = controlsOf(*e.design);
+            const auto entries = menuEntriesOf(*e.design);
+            std::set<QByteArray> handlers;
+            for (const Form::Binding& b : form.bindings()) {
+                ++bound;
+                if (!handlers.insert(b.handler).second)
+                    problems
+                        << QStringLiteral("%1: %2 is bound twice").arg(nameOf(e), QLatin1String(b.handler));
+                const bool exists = b.menu ? entries.count(b.control) > 0 : controls.count(b.control) > 0;
+                if (!exists)
+                    problems << QStringLiteral("%1: %2 is bound to %3, which the window does not have")
+                                    .arg(nameOf(e), QLatin1String(b.handler), QLatin1String(b.control));
+                else if (!b.handler.startsWith(b.control + '_'))
+                    problems << QStringLiteral("%1: %2 is bound to %3")
+                                    .arg(nameOf(e), QLatin1String(b.handler), QLatin1String(b.control));
+            }
+        }
+        problems << p.nameErrors.reports;
+        QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
+        QVERIFY(bound > 0);
+    }
+};
+
+QTEST_MAIN(CatalogueTest)
+#include "tst_catalogue.moc"
