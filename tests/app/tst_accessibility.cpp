@@ -3,12 +3,12 @@
 // scale factor (this test also runs with QT_SCALE_FACTOR=2).
 
 #include "core/form.h"
+#include "support/fixtures.h"
 #include "testplatform.h"
 #include "uihelpers.h"
 
 #include <QAccessible>
 #include <QComboBox>
-#include <QFile>
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
@@ -104,13 +104,7 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("expected");
-        QFile file(QFINDTESTDATA("../fixtures/spoken-names.tsv"));
-        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-        while (!file.atEnd()) {
-            const QString line = QString::fromUtf8(file.readLine()).chopped(1);
-            if (line.isEmpty() || line.startsWith(u'#'))
-                continue;
-            const QStringList f = line.split(u'\t');
+        for (const QStringList& f : test::fixtureRows(QStringLiteral("spoken-names.tsv"))) {
             QCOMPARE(f.size(), 4);
             QTest::addRow("%s %s", qPrintable(f[0]), qPrintable(f[1])) << f[0] << f[1] << f[2] << f[3];
         }

@@ -2,11 +2,11 @@
 // game's own tables: the lists and modifiers a pick shows, and the hit points and gold a roll gives.
 #include "d20/d20tables.h"
 #include "d20/newd20form.h"
+#include "support/fixtures.h"
 #include "support/testplatform.h"
 #include "support/uihelpers.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
@@ -16,24 +16,12 @@ using namespace qg::test;
 
 namespace {
 
-// One row per line after the header line, cells split at tabs and kept as they are (blanks too).
-QList<QStringList> readFixture(const QString& path) {
-    QList<QStringList> rows;
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return rows;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        rows << lines.at(i).split(u'\t');
-    return rows;
-}
-
 QList<QStringList> raceFixture() {
-    return readFixture(QFINDTESTDATA("../fixtures/d20_races.tsv"));
+    return fixtureRows(QStringLiteral("d20_races.tsv"));
 }
 
 QList<QStringList> classFixture() {
-    return readFixture(QFINDTESTDATA("../fixtures/d20_classes.tsv"));
+    return fixtureRows(QStringLiteral("d20_classes.tsv"));
 }
 
 // Race fixture columns.

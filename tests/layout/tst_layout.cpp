@@ -4,6 +4,7 @@
 
 #include "core/form.h"
 #include "core/windowdesign.h"
+#include "support/fixtures.h"
 #include "support/testplatform.h"
 #include "support/uihelpers.h"
 
@@ -24,29 +25,11 @@ using namespace qg::test;
 
 namespace {
 
-const QString FixtureDir = QStringLiteral(QUELGEN_FIXTURES "/layout/");
-const QString ControlHeader = QStringLiteral("name\tcontainer\tleft\ttop\twidth\theight\ttabIndex");
-const QString WindowHeader =
-    QStringLiteral("name\tcaption\tkind\tborder\topenState\tstartPosition\tclientWidth\tclientHeight");
-
-// The rows of a tab-separated file below its header; an absent file has none. `header` receives the
-// first line so that a test can refuse a file laid out differently.
-QList<QStringList> readTable(const QString& path, QString* header = nullptr) {
-    QList<QStringList> rows;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return rows;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i == 0) {
-            if (header)
-                *header = lines[i];
-            continue;
-        }
-        if (!lines[i].isEmpty())
-            rows << lines[i].split(u'\t');
-    }
-    return rows;
+// A window's controls, in twips; a window without controls has no file.
+QList<QStringList> controlRows(const QString& window) {
+    const QString file = QStringLiteral("layout/") + window + QStringLiteral(".tsv");
+    return QFile::exists(QStringLiteral(QUELGEN_FIXTURES "/") + file) ? fixtureRows(file)
+                                                                      : QList<QStringList>{};
 }
 
 // A fixture value in twips, or nothing for "*" (any value will do).
@@ -73,11 +56,7 @@ struct Expected {
 
 QList<Expected> expectedControls(const QString& window) {
     QList<Expected> out;
-    QString header;
-    const QList<QStringList> rows = readTable(FixtureDir + window + QStringLiteral(".tsv"), &header);
-    if (!rows.isEmpty() && header != ControlHeader)
-        QTest::qFail(qPrintable(QStringLiteral("unexpected header in the fixture of ") + window), __FILE__,
-                     __LINE__);
+    const QList<QStringList> rows = controlRows(window);
     for (const QStringList& r : rows) {
         if (r.size() != 7) {
             QTest::qFail(qPrintable(QStringLiteral("short fixture row: ") + r.join(u'|')), __FILE__,
@@ -99,7 +78,7 @@ QList<Expected> expectedControls(const QString& window) {
 // the machine they were designed on, so only their place is fixed.
 QSet<QString> sizedToCaption(const QString& window) {
     QSet<QString> names;
-    for (const QStringList& r : readTable(FixtureDir + QStringLiteral("autosize.tsv")))
+    for (const QStringList& r : fixtureRows(QStringLiteral("layout/autosize.tsv")))
         if (r.size() == 2 && r[0] == window)
             names << r[1];
     return names;
@@ -112,9 +91,7 @@ bool isTabStopKind(const QWidget* w) {
 
 void addWindowRows() {
     QTest::addColumn<QStringList>("row");
-    QString header;
-    const QList<QStringList> rows = readTable(FixtureDir + QStringLiteral("windows.tsv"), &header);
-    QVERIFY2(header == WindowHeader, qPrintable(FixtureDir + QStringLiteral("windows.tsv: ") + header));
+    const QList<QStringList> rows = fixtureRows(QStringLiteral("layout/windows.tsv"));
     QVERIFY(!rows.isEmpty());
     for (const QStringList& r : rows) {
         QVERIFY2(r.size() == 8, qPrintable(r.join(u'|')));
