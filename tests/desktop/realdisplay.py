@@ -63,6 +63,34 @@ def _child_setup():
     _libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
+# Ends whatever still carries the run's marker once the test is gone, even when it was killed: the
+# accessibility bus daemon and the registry are not children of the test and would outlive it.
+WATCHDOG = r"""
+import os, signal, sys, time
+marker = ("QUELGEN_DESKTOP_RUN=" + sys.argv[1]).encode()
+sys.stdin.buffer.read()
+me = os.getpid()
+for attempt in range(40):
+    left = []
+    for pid in os.listdir("/proc"):
+        if pid.isdigit() and int(pid) != me:
+            try:
+                with open(f"/proc/{pid}/environ", "rb") as f:
+                    if marker in f.read().split(b"\0"):
+                        left.append(int(pid))
+            except OSError:
+                pass
+    if not left:
+        break
+    for pid in left:
+        try:
+            os.kill(pid, signal.SIGTERM if attempt < 15 else signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+    time.sleep(0.2)
+"""
+
+
 class Session:
     """Xvfb, D-Bus, AT-SPI bus, openbox and the program, started in that order."""
 
@@ -81,6 +109,9 @@ class Session:
         self.env["HOME"] = self.tmp  # openbox and Qt keep their settings away from the user's
         self.env["NO_AT_BRIDGE"] = "0"
         self.program = None
+        watchdog_env = {k: v for k, v in os.environ.items() if k != "QUELGEN_DESKTOP_RUN"}
+        self.watchdog = subprocess.Popen([sys.executable, "-c", WATCHDOG, self.marker], stdin=subprocess.PIPE,
+                                         env=watchdog_env, start_new_session=True)
 
     def spawn(self, name, argv, env=None, pass_fds=(), stdout=None):
         log = open(os.path.join(self.tmp, name + ".log"), "wb")
@@ -198,6 +229,8 @@ class Session:
                     pass
             time.sleep(0.1)
         left = self._descendants_by_marker()
+        self.watchdog.stdin.close()
+        self.watchdog.wait(timeout=30)
         subprocess.run(["rm", "-rf", self.tmp])
         return left
 
@@ -680,10 +713,22 @@ class Test:
         self.check((w, h) == (round(self.px(9930)), round(self.px(4470))), "splash: client area 9930 x 4470 twips", f"{w}x{h}")
         self.check_border(splash, "splash", "fixed dialog")
         self.check_centred(splash, "splash")
-        self.wait_active(splash)
-        self.x.key("space")
-        self.wait_gone(splash, "the splash to close after a key press")
-        self.check(True, "splash: a key press dismisses it")
+        try:
+            self.wait_active(splash)
+            active = True
+        except Timeout:
+            active = False
+        self.check(active, "splash: has the keyboard focus, so a key press reaches it")
+        if not active:  # carry on with a click on the picture
+            logo = deadline_poll("the splash picture", lambda: self.r.find(self.r.app(), "image"))
+            x, y, w, h = self.r.extents(logo)
+            self.x.move(x + w / 2, y + h / 2)
+            self.x.click(1)
+        else:
+            self.x.key("space")
+        self.wait_gone(splash, "the splash to close")
+        if active:
+            self.check(True, "splash: a key press dismisses it")
         return splash
 
     def _only_client(self):
@@ -937,9 +982,11 @@ class Test:
         self.check(all(re.fullmatch(r"-?\d+", v) for v in values.values()),
                    "D20 sheet: ROLL! from the keyboard fills in the scores, hit points and gold",
                    ", ".join(f"{k}={v!r}" for k, v in values.items()))
-        self.note("windows: " + ", ".join(repr(self.x.string_prop(w, "_NET_WM_NAME")) for w in self.x.client_list()))
         self.top_level_from_sheet(main)
         self.close_child(main, "New D20 Character")
+        captions = deadline_poll("the main menu to come back", lambda: (lambda c: c if c == ["Creation", "Game Master", "World Information", "About"] else None)(
+            [e.name for e in self.menu_bar_entries(self._main_frame())[1]]), timeout=10)
+        self.check(captions, "D20 sheet closed: the main menu is back in the bar")
 
     def popup_list_shown(self):
         # A combo box's list drops down in a window of its own that the window manager leaves alone.
