@@ -900,6 +900,7 @@ class Test:
 
     def about_box(self, main):
         self.activate(main)
+        self.x.move(1, 1)  # away from where EXIT will be
         self.x.key("alt+a")
         about = self.wait_window("ABOUT ZEPT")
         w, h = self.client_size(about)
@@ -1071,7 +1072,7 @@ class Test:
         deadline_poll('"Krograis (Green)" in the race box', lambda: self.r.text(race_edit) == "Krograis (Green)", timeout=10)
         caret = self.r.caret(race_edit)
         self.check(caret == 0, 'setting sheet: "Krograis (Green)" picked by the user is shown from its start',
-                   f"cursor at {caret} of {len('Krograis (Green)')}: the box scrolls to keep it in view")
+                   "" if caret == 0 else f"cursor at {caret} of {len('Krograis (Green)')}: the box scrolls to keep it in view")
         self.close_child(main, "Quellmar Character Information")
 
     def colour_map(self, main):
