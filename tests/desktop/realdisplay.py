@@ -107,7 +107,6 @@ class Session:
         self.env["XDG_RUNTIME_DIR"] = os.path.join(self.tmp, "run")
         os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700)
         self.env["HOME"] = self.tmp  # openbox and Qt keep their settings away from the user's
-        self.env["NO_AT_BRIDGE"] = "0"
         self.program = None
         watchdog_env = {k: v for k, v in os.environ.items() if k != "QUELGEN_DESKTOP_RUN"}
         self.watchdog = subprocess.Popen([sys.executable, "-c", WATCHDOG, self.marker], stdin=subprocess.PIPE,
@@ -433,10 +432,6 @@ class Reader:
 
 # ---------------------------------------------------------------------------------------------
 # The checks
-
-class Failures(Exception):
-    pass
-
 
 class Test:
     def __init__(self, args):
