@@ -665,7 +665,8 @@ class Test:
                 name = found[row["control"]][0].name
                 if not self.name_holds(name, row["words"]):
                     unmeant.append(f'{row["control"]} is "{name}" (wants {row["words"]})')
-        self.check(not unmeant, f"{window}: each text box is announced by what it holds", "; ".join(unmeant))
+        shown = unmeant[:8] + ([f"and {len(unmeant) - 8} more"] if len(unmeant) > 8 else [])
+        self.check(not unmeant, f"{window}: each text box is announced by what it holds", "; ".join(shown))
         untied = []
         for row in rows:
             if row["kind"] == "combo" and row["control"] in found:
