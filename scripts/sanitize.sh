@@ -19,4 +19,5 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" "$@"
+# The real-display test runs the unchanged program and is left to the normal pass.
+ctest --output-on-failure -j"$(nproc)" -LE desktop "$@"
