@@ -14,7 +14,7 @@ if [[ "${BASH_SOURCE[0]}" != "$0" ]]; then
 fi
 set -euo pipefail
 
-packages=(g++ make cmake qt6-base-dev fonts-liberation fonts-dejavu-core xvfb xauth appstream desktop-file-utils dpkg-dev file)
+packages=(g++ make cmake qt6-base-dev libxcb1-dev fonts-liberation fonts-dejavu-core xvfb xauth appstream desktop-file-utils dpkg-dev file)
 # The real-display test: window manager, X tools, screen grabs, the accessibility bus and its bindings.
 packages+=(openbox xdotool wmctrl x11-utils imagemagick dbus dbus-x11 at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0)
 
