@@ -503,7 +503,10 @@ class Test:
         sw, sh = self.x.screen()
         dx = (f["x"] + f["w"] / 2) - sw / 2
         dy = (f["y"] + f["h"] / 2) - sh / 2
-        self.check(abs(dx) <= 1 and abs(dy) <= 1, f"{label}: centred on the screen by its frame, title bar included",
+        # The program places windows in its own pixels: at a scale factor one of them spans several
+        # of the screen's, so an odd leftover may fall that far to either side.
+        slack = max(1, self.scale)
+        self.check(abs(dx) <= slack and abs(dy) <= slack, f"{label}: centred on the screen by its frame, title bar included",
                    f"frame {f}, off centre by ({dx:+.1f}, {dy:+.1f})")
 
     def client_size(self, win):
