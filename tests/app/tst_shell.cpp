@@ -156,10 +156,7 @@ private slots:
         QVERIFY(main.window()->isMaximized());
         const QList<QStringList> rows = test::fixtureRows("main_menu.tsv");
         QStringList expected, shown;
-        for (const QStringList& row : rows)
-            expected << row.mid(0, 3).join(u'\t');
-        for (const QStringList& row : test::menuTree(main.menuBarActions()))
-            shown << row.join(u'\t');
+        test::menuLines(rows, main.menuBarActions(), expected, shown);
         QCOMPARE(shown, expected);
 
         // What kind each entry is, and what none of them has.

@@ -38,4 +38,14 @@ inline QList<QStringList> menuTree(const QList<QAction*>& entries, int depth = 0
     return rows;
 }
 
+// The fixture's first three columns (depth, name, caption) and the shown tree, a line per entry, so
+// that a comparison names the first line that differs.
+inline void menuLines(const QList<QStringList>& rows, const QList<QAction*>& bar, QStringList& expected,
+                      QStringList& shown) {
+    for (const QStringList& row : rows)
+        expected << row.mid(0, 3).join(u'\t');
+    for (const QStringList& row : menuTree(bar))
+        shown << row.join(u'\t');
+}
+
 } // namespace qg::test

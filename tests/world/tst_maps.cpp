@@ -54,10 +54,7 @@ void TestMaps::menuTreeIsComplete() {
 
     const QList<QStringList> rows = test::fixtureRows("maps_menu.tsv");
     QStringList expected, shown;
-    for (const QStringList& row : rows)
-        expected << row.mid(0, 3).join(u'\t');
-    for (const QStringList& row : test::menuTree(f.menuBarActions()))
-        shown << row.join(u'\t');
+    test::menuLines(rows, f.menuBarActions(), expected, shown);
     QCOMPARE(shown, expected);
     const QList<QAction*> entries = test::allEntries(f.menuBarActions());
     QCOMPARE(entries.size(), rows.size());
