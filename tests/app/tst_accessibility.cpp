@@ -99,29 +99,24 @@ private slots:
         QVERIFY(combos > 0);
     }
 
-    void namesAsTheSheetsShowThem_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("what");
-        QTest::addColumn<QString>("expected");
-        for (const QStringList& f : test::fixtureRows(QStringLiteral("spoken-names.tsv"))) {
-            QCOMPARE(f.size(), 4);
-            QTest::addRow("%s %s", qPrintable(f[0]), qPrintable(f[1])) << f[0] << f[1] << f[2] << f[3];
-        }
-    }
+    // The boxes and combo boxes a listener would otherwise confuse, against names typed from the
+    // sheets' labels. Both sheets stay open for the whole table.
     void namesAsTheSheetsShowThem() {
-        QFETCH(QString, window);
-        QFETCH(QString, control);
-        QFETCH(QString, what);
-        QFETCH(QString, expected);
         test::Program p;
-        Form& sheet = p.windows().show(window);
-        QWidget* w = sheet.control(control.toLatin1().constData());
-        QVERIFY(w);
-        if (what == u"name")
-            QCOMPARE(spokenName(w), expected);
-        else
-            QVERIFY2(labelsOf(w).contains(expected), qPrintable(labelsOf(w).join(u'|')));
+        QStringList wrong;
+        for (const QStringList& row : test::fixtureRows(QStringLiteral("spoken-names.tsv"))) {
+            QCOMPARE(row.size(), 4);
+            const QString &window = row[0], &control = row[1], &what = row[2], &expected = row[3];
+            Form& sheet = p.windows().show(window);
+            QWidget* w = sheet.control(control.toLatin1().constData());
+            QVERIFY2(w, qPrintable(window + u' ' + control));
+            const bool byName = what == u"name";
+            const QString heard = byName ? spokenName(w) : labelsOf(w).join(u'|');
+            if (byName ? heard != expected : !labelsOf(w).contains(expected))
+                wrong << QStringLiteral("%1 %2 (%3): \"%4\", expected \"%5\"")
+                             .arg(window, control, what, heard, expected);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
     void layoutIsInDeviceIndependentPixels() {
