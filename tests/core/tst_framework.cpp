@@ -128,47 +128,37 @@ protected:
     }
 };
 
+// A plain top-level window around controls that carry a naming slip.
+constexpr WindowDesign slipWindow(const char* name, const char* caption,
+                                  std::span<const ControlDesign> controls) {
+    return {name,
+            caption,
+            WindowKind::TopLevel,
+            Border::Sizable,
+            OpenState::Normal,
+            StartPosition::CenterScreen,
+            3000,
+            1500,
+            controls};
+}
+
 constexpr ControlDesign strayControls[] = {
     {"frmBox", Frame, "Box", 30, 30, 3000, 1500, 0},
     {"txtInside", TextBox, "", 120, 240, 1500, 285, 1, "frmBxo"},
 };
-constexpr WindowDesign strayDesign{"frmStray",
-                                   "Stray",
-                                   WindowKind::TopLevel,
-                                   Border::Sizable,
-                                   OpenState::Normal,
-                                   StartPosition::CenterScreen,
-                                   3000,
-                                   1500,
-                                   strayControls};
+constexpr WindowDesign strayDesign = slipWindow("frmStray", "Stray", strayControls);
 
 constexpr ControlDesign notAFrameControls[] = {
     {"txtHolder", TextBox, "", 30, 30, 3000, 1500, 0},
     {"txtInside", TextBox, "", 120, 240, 1500, 285, 1, "txtHolder"},
 };
-constexpr WindowDesign notAFrameDesign{"frmNotAFrame",
-                                       "Not a frame",
-                                       WindowKind::TopLevel,
-                                       Border::Sizable,
-                                       OpenState::Normal,
-                                       StartPosition::CenterScreen,
-                                       3000,
-                                       1500,
-                                       notAFrameControls};
+constexpr WindowDesign notAFrameDesign = slipWindow("frmNotAFrame", "Not a frame", notAFrameControls);
 
 constexpr ControlDesign twiceControls[] = {
     {"txtSame", TextBox, "", 30, 30, 1500, 285, 0},
     {"txtSame", TextBox, "", 30, 400, 1500, 285, 1},
 };
-constexpr WindowDesign twiceDesign{"frmTwice",
-                                   "Twice",
-                                   WindowKind::TopLevel,
-                                   Border::Sizable,
-                                   OpenState::Normal,
-                                   StartPosition::CenterScreen,
-                                   3000,
-                                   1500,
-                                   twiceControls};
+constexpr WindowDesign twiceDesign = slipWindow("frmTwice", "Twice", twiceControls);
 
 struct Fixture {
     test::NameErrors names;
