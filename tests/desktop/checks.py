@@ -4,7 +4,10 @@ and carries on; the run fails when one fails."""
 
 import os
 import re
+import signal
 import subprocess
+import sys
+import traceback
 
 from session import Timeout, deadline_poll, poll_or_none
 from x11 import MWM_DECOR_MAXIMIZE, MWM_DECOR_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_MINIMIZE, motif_withholds
@@ -296,10 +299,6 @@ def name_holds(name, words):
 def run_checked(test, session, time_limit, logs):
     """Runs test.run() under a time limit and ends every process whatever happens; prints the
     summary and returns the exit status."""
-    import signal
-    import sys
-    import traceback
-
     def give_up(signum, frame):
         raise Timeout(f"signal {signum}: giving up")
     signal.signal(signal.SIGTERM, give_up)

@@ -98,7 +98,7 @@ class Test:
         self.stderr_path = self.session.path("quelgen-stderr.log")
         program = self.session.spawn("quelgen", [binary], env=env, stderr=open(self.stderr_path, "wb"))
 
-        splash = self.splash()
+        self.splash()
         main = self.checks.wait_main_window()
         self.d20_sheet(main)
         self.about_box(main)
@@ -106,7 +106,6 @@ class Test:
         self.top_level_outlives_main_window(main, cmap, program)
         with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
             self.checks.check_quiet(f.read(), "nothing on standard error in the whole run")
-        del splash
 
     def splash(self):
         c = self.checks
@@ -117,7 +116,6 @@ class Test:
         c.check_splash_window(splash)
         c.check_wm_offers_none_of(splash, "splash", ["MINIMIZE", "MAXIMIZE"])
         c.dismiss_splash_with_a_key(splash)
-        return splash
 
     def d20_sheet(self, main):
         self.checks.open_from_menu(main, "c", "d", "n")

@@ -67,12 +67,8 @@ class Test:
     def splash(self):
         c = self.checks
         splash = c.wait_splash()
-        c.check_no_title(splash, "splash")
-        c.check_client_size(splash, "splash", 9930, 4470)
-        c.check_border(splash, "splash", "fixed dialog")
-        c.check_asks_no_buttons(splash, "splash", minimize_allowed=False)
+        c.check_splash_window(splash)
         c.note_wm_offers(splash, "splash")  # openbox ignores part of the request: its own choice
-        c.check_centred(splash, "splash")
         c.dismiss_splash_with_a_key(splash)
 
     def main_window(self):
