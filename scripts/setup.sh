@@ -20,6 +20,8 @@ packages+=(openbox xdotool wmctrl x11-utils imagemagick dbus dbus-x11 at-spi2-co
 # The GNOME session test: GNOME's compositor with XWayland, and Qt's Wayland plugin that the test
 # runs once with and once hidden. qtpaths6 tells it where Qt keeps its plugins.
 packages+=(mutter xwayland qt6-wayland qt6-base-dev-tools)
+# The KDE Plasma session test: KDE's compositor alone (with recommends it would pull in the desktop).
+packages+=(kwin-wayland)
 
 # Debian's package checker, which the packaging test runs on the .deb.
 packages+=(lintian)

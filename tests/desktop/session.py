@@ -1,6 +1,7 @@
 """Processes of a private desktop session: waiting with a deadline, starting programs so that every
 one of them is ended again, a private D-Bus session with the accessibility bus, and the two display
-servers the tests run on (Xvfb with openbox, and GNOME's mutter headless with XWayland).
+servers the tests run on (Xvfb with openbox; GNOME's mutter headless and KDE's KWin virtual, both
+with XWayland).
 
     python3 session.py --watchdog MARKER    (started by Session itself; ends what carries MARKER)
 """
@@ -8,6 +9,7 @@ servers the tests run on (Xvfb with openbox, and GNOME's mutter headless with XW
 import ctypes
 import json
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -281,10 +283,42 @@ class MutterSession(Session):
         return "window id" in run(["xprop", "-root", "-notype", "_NET_SUPPORTING_WM_CHECK"], self.env)
 
 
+# What a Plasma login puts into the session's environment.
+PLASMA_LOGIN = {"XDG_SESSION_TYPE": "wayland", "XDG_CURRENT_DESKTOP": "KDE", "XDG_SESSION_DESKTOP": "KDE",
+                "DESKTOP_SESSION": "plasmawayland", "KDE_FULL_SESSION": "true", "KDE_SESSION_VERSION": "5"}
+
+
+class KwinSession(MutterSession):
+    """KDE's compositor on a virtual framebuffer with XWayland, inside a private D-Bus session with
+    the accessibility bus. kwin_wayland carries a file capability that a container refuses to
+    honour, so a plain copy of it is started; the copy has none."""
+
+    def start(self, width, height):
+        self.env.update(PLASMA_LOGIN)
+        self.start_dbus()
+        self.start_accessibility_bus()
+        run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
+             "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+             "variant:boolean:true"], self.env, check=True)
+        kwin = self.path("kwin_wayland")
+        subprocess.run(["cp", shutil.which("kwin_wayland") or "/usr/bin/kwin_wayland", kwin], check=True)
+        found = self.path("display-variables.json")
+        hold = self.path("hold.sh")  # --exit-with-session takes a program without arguments
+        with open(hold, "w", encoding="utf-8") as f:
+            f.write(f"#!/bin/sh\nexec {sys.executable} {os.path.abspath(__file__)} --hold {found}\n")
+        os.chmod(hold, 0o755)
+        self.spawn("kwin", [kwin, "--virtual", "--xwayland", "--width", str(width), "--height", str(height),
+                            "--no-lockscreen", "--no-global-shortcuts", "--exit-with-session", hold])
+        variables = deadline_poll("KWin to start XWayland and the session command", lambda: self._read(found),
+                                  timeout=60)
+        self.env.update(variables)
+        deadline_poll("KWin to manage the X screen", self._wm_up, timeout=30)
+
+
 def _hold(path):
     # Runs as mutter's session command: writes down the display variables, then keeps the session
     # open until the test ends it.
-    wanted = {k: os.environ[k] for k in ("DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY") if k in os.environ}
+    wanted = {k: os.environ[k] for k in ("DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY") if os.environ.get(k)}
     with open(path + ".part", "w", encoding="utf-8") as f:
         json.dump(wanted, f)
     os.rename(path + ".part", path)

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
-"""Runs the real quelgen binary in a GNOME session as a user meets it: mutter headless with XWayland
-on a 1280 x 800 virtual monitor, a private D-Bus session with the accessibility bus, and the
-variables a GNOME login sets. The program is started with no platform of the test's choosing, so it
-picks its own. It is driven with real key and pointer events on the session's X display.
+"""Runs the real quelgen binary in a Wayland desktop session as a user meets it, and checks that it
+behaves as on X11. GNOME: mutter headless with XWayland on a 1280 x 800 virtual monitor; KDE Plasma:
+KWin on a virtual framebuffer with XWayland. Both inside a private D-Bus session with the
+accessibility bus, and with the variables the desktop's login sets. The program is started with no
+platform of the test's choosing, so it picks its own. It is driven with real key and pointer events
+on the session's X display.
 
-    gnomesession.py QUELGEN [--hide-wayland-plugin]
+    waylandsession.py QUELGEN [--desktop gnome|kde] [--hide-wayland-plugin]
 
 --hide-wayland-plugin runs it as on a machine without qt6-wayland: a copy of the binary with a
 qt.conf beside it that points Qt at the system's plugins less the Wayland platform plugins.
@@ -25,7 +27,7 @@ sys.dont_write_bytecode = True  # no cache files in the source tree
 
 from atspi import Reader
 from checks import ABOUT_TITLE, COLOUR_MAP_TITLE, D20_TITLE, Checks, load_inputs, run_checked
-from session import MutterSession, deadline_poll, poll_or_none
+from session import KwinSession, MutterSession, deadline_poll, poll_or_none
 from x11 import X
 
 SCREEN = (1280, 800)
@@ -69,7 +71,7 @@ def without_wayland_plugin(binary, plugin_dir, folder):
 class Test:
     def __init__(self, args):
         self.args = args
-        self.session = MutterSession()
+        self.session = KwinSession() if args.desktop == "kde" else MutterSession()
         self.checks = Checks(None, None, 1)
         self.x = None
         self.r = None
@@ -114,7 +116,13 @@ class Test:
             raise AssertionError("the program did not come up as an X client; on native Wayland none of the "
                                  "X checks can be made")
         c.check_splash_window(splash)
-        c.check_wm_offers_none_of(splash, "splash", ["MINIMIZE", "MAXIMIZE"])
+        if self.args.desktop == "kde":
+            # KWin leaves minimize to every window that is not a special kind, whatever it asks for:
+            # its own choice, as openbox's is.
+            c.check_wm_offers_none_of(splash, "splash", ["MAXIMIZE"])
+            c.note_wm_offers(splash, "splash")
+        else:
+            c.check_wm_offers_none_of(splash, "splash", ["MINIMIZE", "MAXIMIZE"])
         c.dismiss_splash_with_a_key(splash)
 
     def d20_sheet(self, main):
@@ -178,11 +186,12 @@ class Test:
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("quelgen")
+    parser.add_argument("--desktop", choices=("gnome", "kde"), default="gnome")
     parser.add_argument("--hide-wayland-plugin", action="store_true")
     parser.add_argument("--time-limit", type=float, default=480, help="seconds before the run gives up")
     args = parser.parse_args()
     test = Test(args)
-    return run_checked(test, test.session, args.time_limit, ("quelgen", "quelgen-stderr", "mutter"))
+    return run_checked(test, test.session, args.time_limit, ("quelgen", "quelgen-stderr", "mutter", "kwin"))
 
 
 if __name__ == "__main__":
