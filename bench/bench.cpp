@@ -442,6 +442,7 @@ struct Options {
 struct Row {
     QString what;
     std::vector<double> quelWall, quelCpu, bareWall, bareCpu;
+    long quelPaints = 0, barePaints = 0; // paint events in the last timed run of each side
 };
 QList<Row> rows;
 
@@ -456,9 +457,11 @@ void compare(
         for (int turn = 0; turn < 2; ++turn) {
             const bool quel = (round + turn) % 2 == 0;
             (quel ? quelBefore : bareBefore)();
+            const long p0 = watch.paints;
             const double w0 = wallMs(), c0 = threadMs();
             (quel ? quelAct : bareAct)();
             const double wall = wallMs() - w0, cpu = threadMs() - c0;
+            (quel ? row.quelPaints : row.barePaints) = watch.paints - p0;
             after();
             if (round < opt.warmup)
                 continue;
@@ -719,6 +722,7 @@ int main(int argc, char** argv) {
             runLoop(opt.seconds * 1000);
             const double percent = 100 * (processMs() - c0) / (wallMs() - w0);
             watch.target = nullptr;
+            --watch.events, --watch.timers; // the loop's own stop timer
             return std::tuple{percent, framePaints, watch.events, watch.paints, watch.timers};
         };
         bareTurn();
@@ -781,7 +785,7 @@ int main(int argc, char** argv) {
         for (const QStringList& r : runChildren(QStringLiteral("memory"), QStringLiteral("bare"), specFile))
             hwmBare.push_back(r[0].toDouble() / 1024), rssBare.push_back(r.value(1).toDouble() / 1024);
         rows.append({QStringLiteral("Cold start in a fresh process: QApplication created to splash painted"),
-                     coldQuel, coldQuel, coldBare, coldBare});
+                     coldQuel, coldQuel, coldBare, coldBare, 0, 0});
 
         std::printf("Qt %s, platform %s, %d runs a figure after %d warm-up runs (fresh processes: %d).\n\n",
                     qVersion(), qPrintable(QGuiApplication::platformName()), opt.reps, opt.warmup,
@@ -796,6 +800,10 @@ int main(int argc, char** argv) {
                         r.what.startsWith(u"Cold") ? "-" : qPrintable(QString::number(cpuRatio, 'f', 2)),
                         qPrintable(met(ratio <= 1.3)));
         }
+        std::printf("\nPaint events in the last timed run, quelGen / bare:\n\n");
+        for (const Row& r : rows)
+            if (!r.what.startsWith(u"Cold"))
+                std::printf("- %s: %ld / %ld\n", qPrintable(r.what), r.quelPaints, r.barePaints);
         auto [aboutShare, frames, e1, p1, t1] = quelAbout;
         auto [bareShare, bareFrames, e2, p2, t2] = bareAbout;
         std::printf("\n| Processor time | quelGen (%% of a core) | bare Qt (%% of a core) | target | met |\n"
