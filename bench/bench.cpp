@@ -535,7 +535,7 @@ int child(int argc, char** argv) {
         } else {
             waitPainted(openBare(specOf(specs, QStringLiteral("frmSplash")), nullptr).window);
         }
-        std::printf("%.3f\n", wallMs() - t0);
+        std::printf("%.3f %.3f\n", wallMs() - t0, processMs());
         return 0;
     }
     if (side == "quel") {
@@ -775,30 +775,30 @@ int main(int argc, char** argv) {
         delete bareMainWindow;
         settle();
 
-        std::vector<double> coldQuel, coldBare, hwmQuel, hwmBare, rssQuel, rssBare;
+        std::vector<double> coldQuel, coldBare, coldQuelCpu, coldBareCpu, hwmQuel, hwmBare, rssQuel, rssBare;
         for (const QStringList& r : runChildren(QStringLiteral("cold"), QStringLiteral("quel"), specFile))
-            coldQuel.push_back(r[0].toDouble());
+            coldQuel.push_back(r[0].toDouble()), coldQuelCpu.push_back(r.value(1).toDouble());
         for (const QStringList& r : runChildren(QStringLiteral("cold"), QStringLiteral("bare"), specFile))
-            coldBare.push_back(r[0].toDouble());
+            coldBare.push_back(r[0].toDouble()), coldBareCpu.push_back(r.value(1).toDouble());
         for (const QStringList& r : runChildren(QStringLiteral("memory"), QStringLiteral("quel"), specFile))
             hwmQuel.push_back(r[0].toDouble() / 1024), rssQuel.push_back(r.value(1).toDouble() / 1024);
         for (const QStringList& r : runChildren(QStringLiteral("memory"), QStringLiteral("bare"), specFile))
             hwmBare.push_back(r[0].toDouble() / 1024), rssBare.push_back(r.value(1).toDouble() / 1024);
         rows.append({QStringLiteral("Cold start in a fresh process: QApplication created to splash painted"),
-                     coldQuel, coldQuel, coldBare, coldBare, 0, 0});
+                     coldQuel, coldQuelCpu, coldBare, coldBareCpu, 0, 0});
 
         std::printf("Qt %s, platform %s, %d runs a figure after %d warm-up runs (fresh processes: %d).\n\n",
                     qVersion(), qPrintable(QGuiApplication::platformName()), opt.reps, opt.warmup,
                     opt.children);
-        std::printf("| Measurement | quelGen (ms) | bare Qt (ms) | ratio | CPU ratio | target | met |\n"
-                    "|---|---:|---:|---:|---:|---|---|\n");
+        std::printf(
+            "| Measurement | quelGen (ms) | bare Qt (ms) | ratio | CPU ratio | target (CPU ratio) | met |\n"
+            "|---|---:|---:|---:|---:|---|---|\n");
         for (const Row& r : rows) {
             const double ratio = median(r.quelWall) / median(r.bareWall);
             const double cpuRatio = median(r.quelCpu) / median(r.bareCpu);
-            std::printf("| %s | %s | %s | %.2f | %s | <= 1.3 | %s |\n", qPrintable(r.what),
+            std::printf("| %s | %s | %s | %.2f | %.2f | <= 1.3 | %s |\n", qPrintable(r.what),
                         qPrintable(fmt(median(r.quelWall))), qPrintable(fmt(median(r.bareWall))), ratio,
-                        r.what.startsWith(u"Cold") ? "-" : qPrintable(QString::number(cpuRatio, 'f', 2)),
-                        qPrintable(met(ratio <= 1.3)));
+                        cpuRatio, qPrintable(met(cpuRatio <= 1.3)));
         }
         std::printf("\nPaint events in the last timed run, quelGen / bare:\n\n");
         for (const Row& r : rows)
