@@ -3,7 +3,7 @@
 
 include(GNUInstallDirs)
 
-set(QUELGEN_APP_ID io.github.quelgen.QuelGen)
+# QUELGEN_APP_ID is set in the top-level CMakeLists.txt.
 set(QUELGEN_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(QUELGEN_DESKTOP_FILE ${QUELGEN_PACKAGING_DIR}/${QUELGEN_APP_ID}.desktop)
 set(QUELGEN_METAINFO_FILE ${QUELGEN_PACKAGING_DIR}/${QUELGEN_APP_ID}.metainfo.xml)

@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and starts quelGen.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/setup.sh" "$root/build"
+"$root/scripts/setup.sh" --run "$root/build"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found: starting quelGen on a virtual X display (xvfb-run)."
     exec xvfb-run -a "$root/build/quelgen"

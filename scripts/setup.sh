@@ -2,7 +2,10 @@
 # Makes sure the Debian packages that building and testing quelGen need are there, then configures
 # (RelWithDebInfo) and builds quelGen and its tests.
 #
-#     scripts/setup.sh [build-dir]      build-dir defaults to build/ in the source tree
+#     scripts/setup.sh [--run] [build-dir]      build-dir defaults to build/ in the source tree
+#
+# With --run only the packages that building and running need are installed, and only the program
+# is built.
 #
 # Run it, do not source it; run.sh and test.sh run it with their build folder. When every package
 # is installed it neither calls sudo nor apt-get. Missing ones are installed with apt-get, through
@@ -14,17 +17,30 @@ if [[ "${BASH_SOURCE[0]}" != "$0" ]]; then
 fi
 set -euo pipefail
 
-packages=(g++ make cmake qt6-base-dev libxcb1-dev fonts-liberation fonts-dejavu-core xvfb xauth appstream desktop-file-utils dpkg-dev file)
+run_only=false
+if [ "${1:-}" = "--run" ]; then
+    run_only=true
+    shift
+fi
+
+# Building and running: compiler, CMake, Qt, the fonts the windows are laid out for, and a virtual
+# X display for machines without one.
+run_packages=(g++ make cmake qt6-base-dev libxcb1-dev fonts-liberation fonts-dejavu-core xvfb xauth)
+
+# Testing. The packaging checks: metadata validators and the .deb's dependency finder.
+test_packages=(appstream desktop-file-utils dpkg-dev file)
 # The real-display test: window manager, X tools, screen grabs, the accessibility bus and its bindings.
-packages+=(openbox xdotool wmctrl x11-utils imagemagick dbus dbus-x11 at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0)
+test_packages+=(openbox xdotool wmctrl x11-utils imagemagick dbus dbus-x11 at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0)
+# Debian's package checker, which the packaging test runs on the .deb.
+test_packages+=(lintian)
 # The GNOME session test: GNOME's compositor with XWayland, and Qt's Wayland plugin that the test
 # runs once with and once hidden. qtpaths6 tells it where Qt keeps its plugins.
-packages+=(mutter xwayland qt6-wayland qt6-base-dev-tools)
+test_packages+=(mutter xwayland qt6-wayland qt6-base-dev-tools)
 # The KDE Plasma session test: KDE's compositor alone (with recommends it would pull in the desktop).
-packages+=(kwin-wayland)
+test_packages+=(kwin-wayland)
 
-# Debian's package checker, which the packaging test runs on the .deb.
-packages+=(lintian)
+packages=("${run_packages[@]}")
+$run_only || packages+=("${test_packages[@]}")
 
 say() { echo "setup.sh: $*" >&2; }
 
@@ -66,4 +82,8 @@ fi
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)"
+if $run_only; then
+    cmake --build "$build" -j"$(nproc)" --target quelgen
+else
+    cmake --build "$build" -j"$(nproc)"
+fi

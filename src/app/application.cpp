@@ -2,6 +2,7 @@
 
 #include "app/catalogue.h"
 #include "app/splashform.h"
+#include "app/version.h"
 #include "core/builder.h"
 #include "core/windows.h"
 
@@ -12,9 +13,9 @@ namespace qg {
 
 void setUpApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("quelGen"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUELGEN_VERSION_STRING));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(build::VersionText));
     QGuiApplication::setApplicationDisplayName(QString());
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quelgen.QuelGen"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(build::AppId));
     // The program ends by its own rule (no window left after a handler), not whenever the last
     // window happens to close: dismissing the splash closes it before the main window opens.
     QGuiApplication::setQuitOnLastWindowClosed(false);

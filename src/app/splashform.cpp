@@ -1,6 +1,7 @@
 #include "app/splashform.h"
 
 #include "app/catalogue.h"
+#include "app/version.h"
 #include "core/controls.h"
 #include "core/platform.h"
 #include "core/windows.h"
@@ -61,9 +62,9 @@ void SplashForm::connectHandlers() {
 
 void SplashForm::Form_Load() {
     setText("lblVersion", QStringLiteral("Version %1.%2.%3")
-                              .arg(QUELGEN_VERSION_MAJOR)
-                              .arg(QUELGEN_VERSION_MINOR)
-                              .arg(QUELGEN_VERSION_TWEAK));
+                              .arg(build::VersionMajor)
+                              .arg(build::VersionMinor)
+                              .arg(build::VersionTweak));
     setText("lblProductName", appTitle());
     for (const char* name : {"lblVersion", "lblProductName"})
         if (QWidget* label = control(name))

@@ -6,7 +6,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -116,6 +118,8 @@ Form::Form(const WindowDesign& design) : design_(design) {
 
 Form::~Form() {
     // The instance ends with the program (or is released); its window goes with it, without events.
+    if (window_)
+        disconnect(window_, nullptr, this, nullptr);
     delete window_.data();
 }
 
@@ -313,6 +317,7 @@ void Form::buildWindow(QMdiArea* area) {
     window->setWindowTitle(caption);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->installEventFilter(this);
+    watchDestruction(window);
     window_ = window;
 
     menuBarActions_.clear();
@@ -337,6 +342,7 @@ void Form::buildMainWindow(QSize design) {
     main->setWindowTitle(QString::fromUtf8(design_.caption));
     main->setAttribute(Qt::WA_DeleteOnClose);
     main->installEventFilter(this);
+    watchDestruction(main);
     surface_ = area;
     window_ = main;
     menuBarActions_.clear();
@@ -432,11 +438,36 @@ void Form::close() {
         window_->close();
 }
 
+// A window destroyed without a close is closed all the same.
+void Form::watchDestruction(QWidget* window) {
+    windowOpen_ = true;
+    connect(window, &QObject::destroyed, this, [this] { markClosed(); });
+}
+
+// The unload handler runs first; the window counts as closed only once it has accepted the close.
+bool Form::filterClose(QEvent* event) {
+    closing_ = true;
+    runOwn("Form_Unload", [this] { Form_Unload(); });
+    if (QPointer<QWidget> window = window_) {
+        QCloseEvent ownClose; // reaches the window past this filter, which lets it through
+        QCoreApplication::sendEvent(window, &ownClose);
+        event->setAccepted(ownClose.isAccepted());
+    }
+    closing_ = false;
+    if (event->isAccepted())
+        markClosed();
+    return true;
+}
+
 void Form::markClosed() {
-    if (!window_)
+    if (!windowOpen_)
         return;
+    windowOpen_ = false;
     aboutToDestroyWidgets();
-    window_->removeEventFilter(this);
+    if (window_) {
+        disconnect(window_, &QObject::destroyed, this, nullptr);
+        window_->removeEventFilter(this);
+    }
     window_ = nullptr;
     surface_ = nullptr;
     controls_.clear();
@@ -449,12 +480,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Close:
-        if (!closing_) {
-            closing_ = true;
-            runOwn("Form_Unload", [this] { Form_Unload(); });
-            closing_ = false;
-            markClosed();
-        }
+        if (!closing_)
+            return filterClose(event);
         break;
     case QEvent::WindowActivate:
         runOwn("Form_Activate", [this] { Form_Activate(); });

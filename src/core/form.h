@@ -136,6 +136,8 @@ private:
     void place();
     void centreOnceFramed();
     void focusFirstControl();
+    void watchDestruction(QWidget* window);
+    bool filterClose(QEvent* event);
     void markClosed();
 
     const WindowDesign& design_;
@@ -146,6 +148,7 @@ private:
     QList<Binding> bindings_;
     std::map<QByteArray, int> handlerRuns_; // nodes stay put, so connections hold their counter
     bool closing_ = false;
+    bool windowOpen_ = false;    // built and not yet reported closed
     bool awaitingFrame_ = false; // to be centred again once its frame is known
     QSize placedSize_;           // the window's size when it was placed
 };

@@ -13,9 +13,6 @@ NameErrorHook& nameErrorHook() {
 }
 } // namespace
 
-RunError::RunError(Kind kind, const QString& message)
-    : std::runtime_error(message.toStdString()), kind_(kind), message_(message) {}
-
 void reportRunError(const char* what) {
     platform().messageBox(QString::fromUtf8(what), appTitle(), Platform::Icon::Warning);
 }

@@ -2,26 +2,14 @@
 // Every event handler runs inside guard(): a run-time error stops the handler where it stands,
 // keeps what it wrote before, and is reported in a message box. The program carries on.
 
+#include "core/runerror.h"
+
 #include <QString>
 #include <exception>
 #include <functional>
-#include <stdexcept>
 #include <utility>
 
 namespace qg {
-
-// A run-time error inside a handler: the handler stops where it stands and the guard reports it.
-class RunError : public std::runtime_error {
-public:
-    enum class Kind { TypeMismatch, Overflow, UnknownName };
-    RunError(Kind kind, const QString& message);
-    Kind kind() const { return kind_; }
-    QString message() const { return message_; }
-
-private:
-    Kind kind_;
-    QString message_;
-};
 
 void reportRunError(const char* what);
 void reportUnknownError();

@@ -6,21 +6,45 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <cstdlib>
+#include <cxxabi.h>
 
 namespace qg {
 
 namespace {
-Windows* current = nullptr;
+// The registries alive, innermost last: the innermost one answers windows().
+std::vector<Windows*>& registries() {
+    static std::vector<Windows*> alive;
+    return alive;
 }
 
+QString className(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    const QString name = QString::fromLatin1(status == 0 && readable ? readable : type.name());
+    std::free(readable);
+    return name;
+}
+
+[[noreturn]] void nameSlip(const QString& message) {
+    reportNameError(message);
+    throw RunError(RunError::Kind::UnknownName, message);
+}
+} // namespace
+
 WindowEntry windowEntry(const WindowDesign& design) {
-    return {&design, [&design] { return new Form(design); }};
+    return {&design, [&design] { return std::make_unique<Form>(design); }};
+}
+
+void wrongWindowClass(const Form& form, const std::type_info& expected) {
+    nameSlip(QStringLiteral("The window %1 is a %2, not a %3.")
+                 .arg(form.name(), className(typeid(form)), className(expected)));
 }
 
 Windows::Windows(std::vector<WindowEntry> catalogue, QString mainWindow)
     : catalogue_(std::move(catalogue)), mainWindow_(std::move(mainWindow)),
       onAllClosed_([] { QCoreApplication::quit(); }) {
-    current = this;
+    registries().push_back(this);
     for (auto e = catalogue_.begin(); e != catalogue_.end(); ++e)
         for (auto later = e + 1; later != catalogue_.end(); ++later)
             if (qstrcmp(e->name(), later->name()) == 0)
@@ -37,13 +61,12 @@ Windows::~Windows() {
         if (name != mainWindow_)
             form.reset();
     instances_.clear();
-    if (current == this)
-        current = nullptr;
+    std::erase(registries(), this);
 }
 
 Windows& Windows::instance() {
-    Q_ASSERT(current);
-    return *current;
+    Q_ASSERT(!registries().empty());
+    return *registries().back();
 }
 
 bool Windows::knows(const QString& name) const {
@@ -71,11 +94,12 @@ Form& Windows::get(const QString& name) {
     for (const WindowEntry& e : catalogue_) {
         if (name != QLatin1String(e.name()))
             continue;
-        Form* form = e.create();
+        std::unique_ptr<Form> created = e.create();
+        Form* form = created.get();
         if (&form->design() != e.design)
             reportNameError(QStringLiteral("The window created for %1 is built on the design of %2.")
                                 .arg(name, QLatin1String(form->design().name)));
-        instances_[name].reset(form);
+        instances_[name] = std::move(created);
         connect(form, &Form::loadedChanged, this, [this, name](bool loaded) {
             if (loaded) {
                 ended_ = false;
@@ -87,9 +111,7 @@ Form& Windows::get(const QString& name) {
         });
         return *form;
     }
-    const QString message = QStringLiteral("There is no window named %1.").arg(name);
-    reportNameError(message);
-    throw RunError(RunError::Kind::UnknownName, message);
+    nameSlip(QStringLiteral("There is no window named %1.").arg(name));
 }
 
 bool Windows::isLoaded(const QString& name) const {
@@ -109,7 +131,10 @@ QMdiArea* Windows::mdiArea() {
     Form& main = get(mainWindow_);
     if (!main.isLoaded())
         show(mainWindow_);
-    return static_cast<MdiFrame&>(main).mdiArea();
+    auto* frame = dynamic_cast<MdiFrame*>(&main);
+    if (!frame)
+        wrongWindowClass(main, typeid(MdiFrame));
+    return frame->mdiArea();
 }
 
 Form& Windows::show(const QString& name) {

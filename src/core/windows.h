@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 class QMdiArea;
@@ -20,16 +21,22 @@ class Form;
 // A window of the catalogue: its design, which gives its name, and how to create its instance.
 struct WindowEntry {
     const WindowDesign* design;
-    std::function<Form*()> create; // the instance it creates is built on `design`
+    std::function<std::unique_ptr<Form>()> create; // the instance it creates is built on `design`
     const char* name() const { return design->name; }
 };
 
 // The entry of a window whose class F names its design with F::formDesign().
 template <class F> WindowEntry windowEntry() {
-    return {&F::formDesign(), []() -> Form* { return new F; }};
+    return {&F::formDesign(), [] { return std::unique_ptr<Form>(std::make_unique<F>()); }};
 }
-// The entry of a window that is nothing but its design.
+// The entry of a window that is nothing but its design. The entry keeps the design's address,
+// so the design must outlive the registry: a temporary is refused.
 WindowEntry windowEntry(const WindowDesign& design);
+WindowEntry windowEntry(const WindowDesign&& design) = delete;
+
+// A window that is not of the class its caller expects is reported as a name slip
+// (see reportNameError) and throws RunError.
+[[noreturn]] void wrongWindowClass(const Form& form, const std::type_info& expected);
 
 class Windows : public QObject {
     Q_OBJECT
@@ -43,10 +50,14 @@ public:
     // Creates the instance if needed, then loads and shows it, or activates it when open.
     // A name the catalogue does not have is reported (see reportNameError) and throws RunError.
     Form& show(const QString& name);
-    template <class F> F& show(const QString& name) { return static_cast<F&>(show(name)); }
+    template <class F> F& show(const QString& name) {
+        F& form = get<F>(name); // a slip opens nothing
+        show(name);
+        return form;
+    }
     // The instance, created on first use (not loaded).
     Form& get(const QString& name);
-    template <class F> F& get(const QString& name) { return static_cast<F&>(get(name)); }
+    template <class F> F& get(const QString& name) { return as<F>(get(name)); }
     // The instance if it exists, else null.
     Form* find(const QString& name) const;
     // Whether the instance exists and is loaded.
@@ -72,6 +83,8 @@ signals:
     void windowClosed(const QString& name);
 
 private:
+    // Base is Form; a parameter so that Form is complete where the cast is made.
+    template <class F, class Base = Form> static F& as(Base& form);
     void checkEnd();
 
     std::vector<WindowEntry> catalogue_;
@@ -81,6 +94,12 @@ private:
     bool endCheckPending_ = false;
     bool ended_ = false;
 };
+
+template <class F, class Base> F& Windows::as(Base& form) {
+    if (auto* f = dynamic_cast<F*>(&form))
+        return *f;
+    wrongWindowClass(form, typeid(F));
+}
 
 inline Windows& windows() {
     return Windows::instance();

@@ -166,7 +166,7 @@ struct Fixture {
     Platform* previous = setPlatform(&platform);
     int ends = 0;
     Windows windows{{
-                        {&mainDesign, [] { return static_cast<Form*>(new MdiFrame(mainDesign)); }},
+                        {&mainDesign, [] { return std::unique_ptr<Form>(new MdiFrame(mainDesign)); }},
                         windowEntry<SheetForm>(),
                         windowEntry(plainDesign),
                         windowEntry(toolDesign),

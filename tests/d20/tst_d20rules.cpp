@@ -233,5 +233,5 @@ void TestD20Rules::raceBonus() {
     QCOMPARE(qg::d20::raceBonus(race), bonus);
 }
 
-QTEST_MAIN(TestD20Rules)
+QTEST_APPLESS_MAIN(TestD20Rules)
 #include "tst_d20rules.moc"

@@ -101,5 +101,5 @@ void TestQuelTables::archetypeLookupIsByPair() {
     QCOMPARE(findArchetype(people, archetype) != nullptr, found);
 }
 
-QTEST_MAIN(TestQuelTables)
+QTEST_APPLESS_MAIN(TestQuelTables)
 #include "tst_queltables.moc"

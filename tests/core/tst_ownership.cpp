@@ -1,0 +1,198 @@
+// Who owns what in the window registry: designs that outlive their entries, casts that are checked,
+// factories that hand over ownership, one way for a window to count as closed, and registries that
+// nest.
+
+#include "core/form.h"
+#include "core/mdiframe.h"
+#include "core/windows.h"
+#include "d20/newd20form.h"
+#include "setting/newquelform.h"
+#include "testplatform.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <type_traits>
+
+using namespace qg;
+using qg::test::Program;
+
+namespace {
+
+constexpr WindowDesign loneDesign{"frmLone",
+                                  "Lone",
+                                  WindowKind::TopLevel,
+                                  Border::FixedSingle,
+                                  OpenState::Normal,
+                                  StartPosition::CenterScreen,
+                                  3000,
+                                  2000};
+
+// An entry made from a design of that value category compiles.
+template <class D>
+concept EntryFrom = requires(D&& design) {
+    windowEntry(std::forward<D>(design));
+};
+static_assert(EntryFrom<const WindowDesign&>, "a named design makes an entry");
+static_assert(!EntryFrom<WindowDesign>, "a temporary design would dangle in its entry");
+static_assert(!EntryFrom<const WindowDesign>, "a temporary design would dangle in its entry");
+
+// The factory hands the new instance over, so a slip between creating and storing it cannot leak.
+static_assert(std::is_same_v<std::invoke_result_t<decltype(WindowEntry::create)>, std::unique_ptr<Form>>);
+
+// Refuses every close of the window it watches while `refuse` is set.
+class CloseRefuser : public QObject {
+public:
+    bool refuse = true;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close || !refuse)
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
+} // namespace
+
+class OwnershipTest : public QObject {
+    Q_OBJECT
+private slots:
+    void castToTheWrongWindowClassIsANameSlip_data();
+    void castToTheWrongWindowClassIsANameSlip();
+    void mainWindowThatHoldsNoChildAreaIsANameSlip();
+    void refusedCloseLeavesTheWindowOpen();
+    void acceptedCloseReportsOnceEvenAfterTheWidgetsGo();
+    void destroyedWindowReportsThatItClosed_data();
+    void destroyedWindowReportsThatItClosed();
+    void lastWindowDestroyedEndsTheProgram();
+    void innerRegistryLeavesTheOuterOneCurrent();
+    void registriesMayEndInAnyOrder();
+};
+
+void OwnershipTest::castToTheWrongWindowClassIsANameSlip_data() {
+    QTest::addColumn<std::function<void(Windows&)>>("slip");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("words"); // the report names the window and both classes
+    QTest::newRow("show the about box as the D20 sheet")
+        << std::function<void(Windows&)>([](Windows& w) { w.show<NewD20Form>("frmAbout"); }) << "frmAbout"
+        << QStringList{"frmAbout", "qg::AboutForm", "qg::NewD20Form"};
+    QTest::newRow("get the D20 sheet as the setting sheet")
+        << std::function<void(Windows&)>([](Windows& w) { w.get<NewQuelForm>("frmNewD20"); }) << "frmNewD20"
+        << QStringList{"frmNewD20", "qg::NewD20Form", "qg::NewQuelForm"};
+    QTest::newRow("show a placeholder as the main window")
+        << std::function<void(Windows&)>([](Windows& w) { w.show<MdiFrame>("frmWildlife"); }) << "frmWildlife"
+        << QStringList{"frmWildlife", "qg::Form", "qg::MdiFrame"};
+}
+
+void OwnershipTest::castToTheWrongWindowClassIsANameSlip() {
+    QFETCH(std::function<void(Windows&)>, slip);
+    QFETCH(QString, window);
+    QFETCH(QStringList, words);
+    Program p;
+    p.nameErrors.failTest = false;
+    QVERIFY_THROWS_EXCEPTION(RunError, slip(p.windows()));
+    QCOMPARE(p.nameErrors.reports.size(), 1);
+    for (const QString& word : words)
+        QVERIFY2(p.nameErrors.reports.first().contains(word), qPrintable(p.nameErrors.reports.first()));
+    // A slip opens nothing.
+    QVERIFY(!p.windows().isLoaded(window));
+    QVERIFY(p.windows().loadedWindows().isEmpty());
+}
+
+void OwnershipTest::mainWindowThatHoldsNoChildAreaIsANameSlip() {
+    Program p;
+    p.nameErrors.failTest = false;
+    Windows lone({windowEntry(loneDesign)}, QStringLiteral("frmLone"));
+    QVERIFY_THROWS_EXCEPTION(RunError, lone.mdiArea());
+    QCOMPARE(p.nameErrors.reports.size(), 1);
+    QVERIFY(p.nameErrors.reports.first().contains(u"frmLone"));
+    QVERIFY(p.nameErrors.reports.first().contains(u"qg::MdiFrame"));
+}
+
+void OwnershipTest::refusedCloseLeavesTheWindowOpen() {
+    Program p;
+    Form& sheet = p.windows().show("frmNewD20");
+    QSignalSpy closed(&p.windows(), &Windows::windowClosed);
+    // A child window closes its contents first and stays when they refuse.
+    CloseRefuser refuser;
+    sheet.surface()->installEventFilter(&refuser);
+    sheet.close();
+    QVERIFY(sheet.isLoaded());
+    QVERIFY(sheet.window() && sheet.window()->isVisible());
+    QCOMPARE(closed.size(), 0);
+    QCOMPARE(p.windows().loadedWindows(), QStringList({"frmNewD20", "mdiQuellmarMain"}));
+    QCOMPARE(sheet.handlerRuns("Form_Unload"), 1);
+
+    refuser.refuse = false;
+    sheet.close();
+    QVERIFY(!sheet.isLoaded());
+    QCOMPARE(closed.size(), 1);
+    QCOMPARE(closed.first().first().toString(), QStringLiteral("frmNewD20"));
+    QCOMPARE(sheet.handlerRuns("Form_Unload"), 2);
+}
+
+void OwnershipTest::acceptedCloseReportsOnceEvenAfterTheWidgetsGo() {
+    Program p;
+    Form& about = p.windows().show("frmAbout");
+    QPointer<QWidget> window = about.window();
+    QSignalSpy closed(&p.windows(), &Windows::windowClosed);
+    QVERIFY(window->close());
+    QVERIFY(!about.isLoaded());
+    QCOMPARE(closed.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 10000);
+    QCOMPARE(closed.size(), 1);
+}
+
+void OwnershipTest::destroyedWindowReportsThatItClosed_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("child window") << "frmNewD20";
+    QTest::newRow("top-level window") << "frmAbout";
+}
+
+void OwnershipTest::destroyedWindowReportsThatItClosed() {
+    QFETCH(QString, window);
+    Program p;
+    Form& form = p.windows().show(window);
+    QSignalSpy closed(&p.windows(), &Windows::windowClosed);
+    delete form.window();
+    QVERIFY(!form.isLoaded());
+    QCOMPARE(closed.size(), 1);
+    QCOMPARE(closed.first().first().toString(), window);
+    QCOMPARE(form.handlerRuns("Form_Unload"), 0); // no close was asked for
+    // It opens again as after any close.
+    p.windows().show(window);
+    QVERIFY(form.isLoaded());
+    QVERIFY(form.window()->isVisible());
+}
+
+void OwnershipTest::lastWindowDestroyedEndsTheProgram() {
+    Program p;
+    Form& splash = p.windows().show("frmSplash");
+    delete splash.window();
+    QTRY_COMPARE_WITH_TIMEOUT(p.endCount, 1, 10000);
+}
+
+void OwnershipTest::innerRegistryLeavesTheOuterOneCurrent() {
+    Program p;
+    {
+        Windows inner({windowEntry(loneDesign)}, QStringLiteral("frmLone"));
+        QCOMPARE(&windows(), &inner);
+    }
+    QCOMPARE(&windows(), &p.windows());
+    QVERIFY(windows().knows("frmNewD20"));
+}
+
+void OwnershipTest::registriesMayEndInAnyOrder() {
+    Program p;
+    auto middle = std::make_unique<Windows>(std::vector{windowEntry(loneDesign)}, QStringLiteral("frmLone"));
+    auto inner = std::make_unique<Windows>(std::vector{windowEntry(loneDesign)}, QStringLiteral("frmLone"));
+    middle.reset();
+    QCOMPARE(&windows(), inner.get());
+    inner.reset();
+    QCOMPARE(&windows(), &p.windows());
+}
+
+QTEST_MAIN(OwnershipTest)
+#include "tst_ownership.moc"
