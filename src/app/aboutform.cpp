@@ -10,22 +10,24 @@
 
 namespace qg {
 
+using namespace frmAbout;
+
 namespace {
 
 // clang-format off
-constexpr ControlDesign aboutControls[] = {
-    // name       kind                     caption      Left  Top  Width Height Tab
-    {"picScroll", ControlKind::PictureBox, "",           360,  720, 5175, 2535, 0, nullptr, {},
-     Style::None, Red, Black},
-    {"Label1",    ControlKind::Label,      "Marrowick",  120,    0, 5325,  435, 1, nullptr,
-     {"MS Sans Serif", 18, true, true}, Style::AutoSize | Style::Transparent, Red},
-    {"lblExit",   ControlKind::Label,      "EXIT",      5160, 3720,  510,  240, 2, nullptr,
-     {"MS Sans Serif", 9.75, true}, Style::AutoSize | Style::Transparent, Yellow},
+constexpr ControlDesign Controls[] = {
+    //          name       caption      Left  Top  Width Height Tab
+    pictureBox( picScroll, "",           360,  720, 5175, 2535, 0).colours(Red, Black),
+    label(      Label1,    "Marrowick",  120,    0, 5325,  435, 1).withFont({"MS Sans Serif", 18, true, true})
+        .withStyle(Style::AutoSize | Style::Transparent).colours(Red),
+    label(      lblExit,   "EXIT",      5160, 3720,  510,  240, 2).withFont({"MS Sans Serif", 9.75, true})
+        .withStyle(Style::AutoSize | Style::Transparent).colours(Yellow),
 };
-
-const WindowDesign aboutDesign{"frmAbout", "ABOUT ZEPT", WindowKind::TopLevel, Border::FixedSingle,
-                           OpenState::Normal, StartPosition::CenterOwner, 5985, 4185, aboutControls, {}, Black};
 // clang-format on
+
+constexpr WindowDesign Design =
+    topLevel("frmAbout", "ABOUT ZEPT", Border::FixedSingle, OpenState::Normal, StartPosition::CenterOwner,
+             5985, 4185, {.controls = Controls, .backColour = Black});
 
 // More than this many milliseconds between frames.
 constexpr std::uint32_t FrameInterval = 40;
@@ -71,10 +73,10 @@ const QString& AboutForm::credits() {
 }
 
 const WindowDesign& AboutForm::formDesign() {
-    return aboutDesign;
+    return Design;
 }
 
-AboutForm::AboutForm() : Form(aboutDesign) {
+AboutForm::AboutForm() : Form(Design) {
     passTimer_.setSingleShot(true);
     passTimer_.setTimerType(Qt::PreciseTimer);
     connect(&passTimer_, &QTimer::timeout, this, [this] { guard([this] { scrollPass(); }); });
@@ -96,15 +98,15 @@ void AboutForm::connectHandlers() {
     // The window surface, the box and the heading each take their own mouse moves, so only a move
     // over the bare surface turns EXIT back to yellow.
     surface()->setMouseTracking(true);
-    for (const char* name : {"picScroll", "Label1", "lblExit"})
-        if (QWidget* w = control(name))
+    for (QWidget* w : std::initializer_list<QWidget*>{control(picScroll), control(Label1), control(lblExit)})
+        if (w)
             w->setMouseTracking(true);
-    on<Label>("lblExit", &Label::mouseMoved, "lblExit_MouseMove", [this] { lblExit_MouseMove(); });
-    on<Label>("lblExit", &Label::clicked, "lblExit_Click", [this] { lblExit_Click(); });
+    on(lblExit, &Label::mouseMoved, QG_HANDLER(lblExit_MouseMove));
+    on(lblExit, &Label::clicked, QG_HANDLER(lblExit_Click));
 }
 
 void AboutForm::Form_Load() {
-    auto* pic = control<PictureBox>("picScroll");
+    auto* pic = control(picScroll);
     pic->setBackColour(colourFor(Black)); // the builder colours the palette, not the drawing surface
     pic->setForeColour(colourFor(Yellow));
     QFont font = pic->font();
@@ -125,11 +127,11 @@ void AboutForm::Form_Unload() {
 }
 
 void AboutForm::Form_MouseMove() {
-    setForeColour(control("lblExit"), Yellow);
+    setForeColour(control(lblExit), Yellow);
 }
 
 void AboutForm::lblExit_MouseMove() {
-    setForeColour(control("lblExit"), Red);
+    setForeColour(control(lblExit), Red);
 }
 
 void AboutForm::lblExit_Click() {
@@ -140,7 +142,7 @@ void AboutForm::lblExit_Click() {
 // Starts a run from the bottom of the box; a run already going simply starts over.
 void AboutForm::ScrollCredits() {
     window()->repaint();
-    auto* pic = control<PictureBox>("picScroll");
+    auto* pic = control(picScroll);
     QRect measured(0, 0, 0, 0);
     if (!platform().measureText(pic->font(), credits(), measured)) {
         platform().messageBox(QStringLiteral("Error scrolling text"), appTitle(), Platform::Icon::Warning);
@@ -176,7 +178,7 @@ bool AboutForm::scrollPass() {
 }
 
 void AboutForm::drawFrame() {
-    auto* pic = control<PictureBox>("picScroll");
+    auto* pic = control(picScroll);
     pic->clear();
     const QSize size(rctText.Right - rctText.Left, rctText.Bottom - rctText.Top);
     if (textImage_.isNull() || textSize_ != size || textColour_ != pic->foreColour())

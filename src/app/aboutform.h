@@ -13,6 +13,12 @@
 
 namespace qg {
 
+// The about box's controls that code reads, writes or binds.
+namespace frmAbout {
+constexpr Control<PictureBox> picScroll{"picScroll"};
+constexpr Control<Label> Label1{"Label1"}, lblExit{"lblExit"};
+} // namespace frmAbout
+
 class AboutForm : public Form {
     Q_OBJECT
 public:

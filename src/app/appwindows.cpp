@@ -11,12 +11,10 @@ namespace qg {
 namespace {
 
 constexpr WindowDesign placeholder(const char* name, const char* caption) {
-    return {
-        name, caption, WindowKind::Child, Border::Sizable, OpenState::Maximized, StartPosition::PlacedByMain,
-        4680, 3090};
+    return childWindow(name, caption, 4680, 3090);
 }
 
-constexpr WindowDesign placeholders[] = {
+constexpr WindowDesign Placeholders[] = {
     placeholder("frmAddHouseRules", "Add House Rules"),
     placeholder("frmConvertToD20", "Convert To D20"),
     placeholder("frmConvertToQuel", "Convert To Quellmar"),
@@ -50,7 +48,7 @@ std::vector<WindowEntry> appWindows() {
         windowEntry<MainForm>(),
         windowEntry<AboutForm>(),
     };
-    for (const WindowDesign& design : placeholders)
+    for (const WindowDesign& design : Placeholders)
         entries.push_back(windowEntry(design));
     return entries;
 }

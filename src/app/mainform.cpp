@@ -2,10 +2,12 @@
 
 namespace qg {
 
+namespace mdiQuellmarMain {
+
 namespace {
 
 // The handler of each command entry (mnuNewD20_Click and so on) shows the window in the last column.
-constexpr MenuDesign menus[] = {
+constexpr MenuDesign Menus[] = {
     {"mnuCreation", "&Creation", 0},
     {"mnuD20Rules", "&D20 Rules", 1},
     {"mnuNewD20", "&New Character", 2, "frmNewD20"},
@@ -51,24 +53,17 @@ constexpr MenuDesign menus[] = {
     {"mnuAbout", "&About", 0, "frmAbout"},
 };
 
-constexpr WindowDesign windowDesign{"mdiQuellmarMain",
-                                    "Quellmar Character Generator",
-                                    WindowKind::Main,
-                                    Border::Sizable,
-                                    OpenState::Maximized,
-                                    StartPosition::CenterScreen,
-                                    4680,
-                                    3090,
-                                    {},
-                                    menus,
-                                    WorkspaceColour};
+constexpr WindowDesign Design = mainWindow("mdiQuellmarMain", "Quellmar Character Generator", 4680, 3090,
+                                           {.menus = Menus, .backColour = WorkspaceColour});
 
 } // namespace
 
-MainForm::MainForm() : MdiFrame(windowDesign) {}
+} // namespace mdiQuellmarMain
+
+MainForm::MainForm() : MdiFrame(mdiQuellmarMain::Design) {}
 
 const WindowDesign& MainForm::formDesign() {
-    return windowDesign;
+    return mdiQuellmarMain::Design;
 }
 
 } // namespace qg

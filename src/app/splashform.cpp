@@ -10,6 +10,8 @@
 
 namespace qg {
 
+namespace frmSplash {
+
 namespace {
 
 constexpr FontDesign Arial8{"Arial", 8.25};
@@ -17,56 +19,59 @@ constexpr FontDesign Arial12Bold{"Arial", 12, true};
 constexpr FontDesign Arial15Bold{"Arial", 15.75, true};
 constexpr FontDesign Arial18Bold{"Arial", 18, true};
 
-using enum ControlKind;
-using namespace Style;
-
 // Every control but the frame sits inside Frame1.
-constexpr ControlDesign controls[] = {
-    {"Frame1", Frame, "", 150, 60, 9585, 4275, 0},
-    {"imgLogo", Image, ":/splash.jpg", 0, 75, 5415, 3345, NoTab, "Frame1", {}, Stretch},
-    {"lblLicenseTo", Label, "LicenseTo", 2400, 240, 6855, 255, 1, "Frame1", Arial8, AlignRight},
-    {"lblQuelWebsite", Label, "Quellmar Website: www.quellmar.net", 150, 3660, 5130, 285, 2, "Frame1",
-     Arial12Bold, AutoSize},
-    {"lblCompany", Label, "Company", 6960, 3240, 2415, 255, 3, "Frame1", Arial8},
-    {"lblCopyright", Label, "Copyright", 6960, 3000, 2415, 255, 4, "Frame1", Arial8},
-    {"lblVersion", Label, "Version: ALPHA 0.10A", 6855, 2700, 2550, 285, 5, "Frame1", Arial12Bold,
-     AlignRight | AutoSize},
-    {"lblPlatform", Label, "Platform", 8160, 2340, 1275, 360, 6, "Frame1", Arial15Bold,
-     AlignRight | AutoSize},
-    {"lblQuelGenName", Label, "Quellmar Character", 6000, 600, 3420, 435, 7, "Frame1", Arial18Bold, AutoSize},
-    {"lblProductName", Label, "Generator", 6720, 1080, 1710, 435, 8, "Frame1", Arial18Bold, AutoSize},
+// clang-format off
+constexpr ControlDesign Controls[] = {
+    //     name              caption                               Left   Top  Width Height Tab
+    frame( Frame1,           "",                                    150,   60, 9585, 4275, 0),
+    image( imgLogo,          ":/splash.jpg",                          0,   75, 5415, 3345).in(Frame1)
+        .withStyle(Style::Stretch),
+    label( "lblLicenseTo",   "LicenseTo",                          2400,  240, 6855,  255, 1).in(Frame1)
+        .withFont(Arial8).withStyle(Style::AlignRight),
+    label( "lblQuelWebsite", "Quellmar Website: www.quellmar.net",  150, 3660, 5130,  285, 2).in(Frame1)
+        .withFont(Arial12Bold).withStyle(Style::AutoSize),
+    label( "lblCompany",     "Company",                            6960, 3240, 2415,  255, 3).in(Frame1)
+        .withFont(Arial8),
+    label( "lblCopyright",   "Copyright",                          6960, 3000, 2415,  255, 4).in(Frame1)
+        .withFont(Arial8),
+    label( lblVersion,       "Version: ALPHA 0.10A",               6855, 2700, 2550,  285, 5).in(Frame1)
+        .withFont(Arial12Bold).withStyle(Style::AlignRight | Style::AutoSize),
+    label( "lblPlatform",    "Platform",                           8160, 2340, 1275,  360, 6).in(Frame1)
+        .withFont(Arial15Bold).withStyle(Style::AlignRight | Style::AutoSize),
+    label( "lblQuelGenName", "Quellmar Character",                 6000,  600, 3420,  435, 7).in(Frame1)
+        .withFont(Arial18Bold).withStyle(Style::AutoSize),
+    label( lblProductName,   "Generator",                          6720, 1080, 1710,  435, 8).in(Frame1)
+        .withFont(Arial18Bold).withStyle(Style::AutoSize),
 };
+// clang-format on
 
-constexpr WindowDesign windowDesign{"frmSplash",
-                                    "",
-                                    WindowKind::TopLevel,
-                                    Border::FixedDialog,
-                                    OpenState::Normal,
-                                    StartPosition::CenterScreen,
-                                    9930,
-                                    4470,
-                                    controls};
+constexpr WindowDesign Design = topLevel("frmSplash", "", Border::FixedDialog, OpenState::Normal,
+                                         StartPosition::CenterScreen, 9930, 4470, {.controls = Controls});
 
 } // namespace
 
-SplashForm::SplashForm() : Form(windowDesign) {}
+} // namespace frmSplash
+
+using namespace frmSplash;
+
+SplashForm::SplashForm() : Form(frmSplash::Design) {}
 
 const WindowDesign& SplashForm::formDesign() {
-    return windowDesign;
+    return frmSplash::Design;
 }
 
 void SplashForm::connectHandlers() {
-    on<qg::Frame>("Frame1", &qg::Frame::clicked, "Frame1_Click", [this] { Frame1_Click(); });
-    on<qg::Image>("imgLogo", &qg::Image::clicked, "imgLogo_Click", [this] { imgLogo_Click(); });
+    on(Frame1, &qg::Frame::clicked, QG_HANDLER(Frame1_Click));
+    on(imgLogo, &qg::Image::clicked, QG_HANDLER(imgLogo_Click));
 }
 
 void SplashForm::Form_Load() {
-    setText("lblVersion", QStringLiteral("Version %1.%2.%3")
-                              .arg(build::VersionMajor)
-                              .arg(build::VersionMinor)
-                              .arg(build::VersionTweak));
-    setText("lblProductName", appTitle());
-    for (const char* name : {"lblVersion", "lblProductName"})
+    setText(lblVersion, QStringLiteral("Version %1.%2.%3")
+                            .arg(build::VersionMajor)
+                            .arg(build::VersionMinor)
+                            .arg(build::VersionTweak));
+    setText(lblProductName, appTitle());
+    for (Control<Label> name : {lblVersion, lblProductName})
         if (QWidget* label = control(name))
             label->resize(label->sizeHint());
 }

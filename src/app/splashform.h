@@ -5,6 +5,13 @@
 
 namespace qg {
 
+// The splash window's controls that code reads, writes or binds.
+namespace frmSplash {
+constexpr Control<Frame> Frame1{"Frame1"};
+constexpr Control<Image> imgLogo{"imgLogo"};
+constexpr Control<Label> lblVersion{"lblVersion"}, lblProductName{"lblProductName"};
+} // namespace frmSplash
+
 class SplashForm : public Form {
     Q_OBJECT
 public:

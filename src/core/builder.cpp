@@ -62,6 +62,13 @@ QColor colourFor(long colour) {
 
 namespace {
 
+// A label one line of the standard font high; a label of two or more such lines wraps its caption.
+constexpr int LabelLineHeight = 195;
+// How far a caption label may overlap the input it names.
+constexpr int CaptionOverlap = TwipsPerPixel;
+// Ranks every label above an input behind every label to its left.
+constexpr int AboveRank = 100000;
+
 Qt::Alignment alignmentFor(unsigned style) {
     const Qt::Alignment horizontal = (style & Style::AlignRight)    ? Qt::AlignRight
                                      : (style & Style::AlignCenter) ? Qt::AlignHCenter
@@ -91,7 +98,7 @@ void setColours(QWidget* w, const ControlDesign& c) {
 QWidget* createLabel(const ControlDesign& c) {
     auto* label = new Label(QString::fromUtf8(c.text));
     label->setAlignment(alignmentFor(c.style));
-    label->setWordWrap(!(c.style & Style::AutoSize) && c.height >= 2 * 195);
+    label->setWordWrap(!(c.style & Style::AutoSize) && c.height >= 2 * LabelLineHeight);
     label->setAutoFillBackground(!(c.style & Style::Transparent));
     return label;
 }
@@ -134,7 +141,7 @@ QWidget* createCombo(const ControlDesign& c) {
     auto* combo = new ComboBox;
     combo->setEditable(c.kind == ControlKind::ComboBox);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setProperty("qgSorted", bool(c.style & Style::Sorted));
+    setSorted(combo, c.style & Style::Sorted);
     combo->setMaxVisibleItems(8);
     if (combo->isEditable()) {
         combo->setCompleter(nullptr);
@@ -220,10 +227,10 @@ const ControlDesign* captionLabel(const WindowDesign& design, const ControlDesig
         const bool sameRow = c.top < input.top + input.height && input.top < c.top + c.height;
         const bool sameColumn = c.left < input.left + input.width && input.left < c.left + c.width;
         int distance = -1;
-        if (sameRow && c.left + c.width <= input.left + 15)
+        if (sameRow && c.left + c.width <= input.left + CaptionOverlap)
             distance = std::max(0, input.left - (c.left + c.width));
-        else if (!leftOnly && sameColumn && c.top + c.height <= input.top + 15)
-            distance = 100000 + input.top - (c.top + c.height); // left labels win over labels above
+        else if (!leftOnly && sameColumn && c.top + c.height <= input.top + CaptionOverlap)
+            distance = AboveRank + input.top - (c.top + c.height);
         if (distance >= 0 && (!best || distance < bestDistance)) {
             best = &c;
             bestDistance = distance;
@@ -238,7 +245,7 @@ const ControlDesign* columnHeader(const WindowDesign& design, const ControlDesig
         if (c.kind != ControlKind::Label || !sameContainer(c, input))
             continue;
         const bool sameColumn = c.left < input.left + input.width && input.left < c.left + c.width;
-        if (sameColumn && c.top + c.height <= input.top + 15 && (!best || c.top > best->top))
+        if (sameColumn && c.top + c.height <= input.top + CaptionOverlap && (!best || c.top > best->top))
             best = &c;
     }
     return best;
@@ -315,57 +322,80 @@ void nameForScreenReaders(const WindowDesign& design, const std::map<QString, QW
         nameFromTable(design, byName);
 }
 
-} // namespace
+struct Built {
+    const ControlDesign* design;
+    QWidget* widget;
+};
 
-std::map<QString, QWidget*> buildControls(const WindowDesign& design, QWidget* surface) {
-    std::map<QString, QWidget*> byName;
-    std::vector<std::pair<const ControlDesign*, QWidget*>> built;
+std::vector<Built> createControls(const WindowDesign& design) {
+    std::vector<Built> built;
     built.reserve(design.controls.size());
     for (const ControlDesign& c : design.controls) {
         QWidget* w = createControl(c);
         w->setObjectName(QString::fromLatin1(c.name));
-        if (!byName.emplace(w->objectName(), w).second)
-            reportNameError(QStringLiteral("%1 has two controls named %2.")
-                                .arg(QLatin1String(design.name), w->objectName()));
-        built.emplace_back(&c, w);
+        built.push_back({&c, w});
     }
-    // Containers are resolved once every control exists, so a table may list a frame after its contents.
-    for (auto& [c, w] : built) {
-        QWidget* parent = surface;
-        if (c->container) {
-            auto it = byName.find(QString::fromLatin1(c->container));
-            if (it != byName.end() && qobject_cast<Frame*>(it->second))
-                parent = it->second;
-            else
-                reportNameError(QStringLiteral("%1: the container %2 of %3 is not a frame of the window.")
-                                    .arg(QLatin1String(design.name), QLatin1String(c->container),
-                                         QLatin1String(c->name)));
-        }
-        w->setParent(parent);
-        // Every control carries its own font: in Qt a box inside a frame would otherwise take the
-        // frame's heading font.
-        w->setFont(fontFor(c->font));
-        setColours(w, *c);
-        w->setGeometry(px(c->left), px(c->top), px(c->width), px(c->height));
-        if (c->kind == ControlKind::Label && (c->style & Style::AutoSize))
-            w->resize(w->sizeHint());
-        if (c->kind == ControlKind::Image && !(c->style & Style::Stretch)) {
-            const QPixmap pm = static_cast<Image*>(w)->pixmap();
-            if (!pm.isNull())
-                w->resize(pm.deviceIndependentSize().toSize());
-        }
-        w->setFocusPolicy(takesFocus(c->kind) ? Qt::StrongFocus : Qt::NoFocus);
-        w->show();
+    return built;
+}
+
+// The frame that holds the control, or the surface; a container that is no frame is reported.
+QWidget* containerOf(const WindowDesign& design, const ControlDesign& c,
+                     const std::map<QString, QWidget*>& byName, QWidget* surface) {
+    if (!c.container)
+        return surface;
+    const auto it = byName.find(QString::fromLatin1(c.container));
+    if (it != byName.end() && qobject_cast<Frame*>(it->second))
+        return it->second;
+    reportNameError(QStringLiteral("%1: the container %2 of %3 is not a frame of the window.")
+                        .arg(QLatin1String(design.name), QLatin1String(c.container), QLatin1String(c.name)));
+    return surface;
+}
+
+void placeControl(const Built& b, QWidget* parent) {
+    const ControlDesign& c = *b.design;
+    QWidget* w = b.widget;
+    w->setParent(parent);
+    // Every control carries its own font: in Qt a box inside a frame would otherwise take the
+    // frame's heading font.
+    w->setFont(fontFor(c.font));
+    setColours(w, c);
+    w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
+    if (c.kind == ControlKind::Label && (c.style & Style::AutoSize))
+        w->resize(w->sizeHint());
+    if (c.kind == ControlKind::Image && !(c.style & Style::Stretch)) {
+        const QPixmap pm = static_cast<Image*>(w)->pixmap();
+        if (!pm.isNull())
+            w->resize(pm.deviceIndependentSize().toSize());
     }
-    nameForScreenReaders(design, byName);
-    // Tab order: focusable controls by tab index, across containers.
+    w->setFocusPolicy(takesFocus(c.kind) ? Qt::StrongFocus : Qt::NoFocus);
+    w->show();
+}
+
+// Focusable controls by tab index, across containers.
+void setTabOrder(const std::vector<Built>& built) {
     std::vector<std::pair<int, QWidget*>> order;
-    for (auto& [c, w] : built)
-        if (takesFocus(c->kind) && c->tabIndex != NoTab)
-            order.emplace_back(c->tabIndex, w);
+    for (const Built& b : built)
+        if (takesFocus(b.design->kind) && b.design->tabIndex != NoTab)
+            order.emplace_back(b.design->tabIndex, b.widget);
     std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
+}
+
+} // namespace
+
+std::map<QString, QWidget*> buildControls(const WindowDesign& design, QWidget* surface) {
+    const std::vector<Built> built = createControls(design);
+    std::map<QString, QWidget*> byName;
+    for (const Built& b : built)
+        if (!byName.emplace(b.widget->objectName(), b.widget).second)
+            reportNameError(QStringLiteral("%1 has two controls named %2.")
+                                .arg(QLatin1String(design.name), b.widget->objectName()));
+    // Containers are resolved once every control exists, so a table may list a frame after its contents.
+    for (const Built& b : built)
+        placeControl(b, containerOf(design, *b.design, byName, surface));
+    nameForScreenReaders(design, byName);
+    setTabOrder(built);
     return byName;
 }
 

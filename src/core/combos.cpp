@@ -30,6 +30,10 @@ bool isSorted(const QComboBox* combo) {
     return combo->property(SortedProperty).toBool();
 }
 
+void setSorted(QComboBox* combo, bool sorted) {
+    combo->setProperty(SortedProperty, sorted);
+}
+
 static int sortedPlace(const QComboBox* combo, const QString& item) {
     int low = 0, high = combo->count();
     while (low < high) {

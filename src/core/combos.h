@@ -26,8 +26,9 @@ void appendItems(QComboBox* combo, const QStringList& items);
 void appendItem(QComboBox* combo, const QString& item);
 // Empties the list and the text.
 void clearCombo(QComboBox* combo);
-// Whether the combo keeps its items sorted (set by the builder from Style::Sorted).
+// Whether the combo keeps its items sorted (the builder sets it from Style::Sorted).
 bool isSorted(const QComboBox* combo);
+void setSorted(QComboBox* combo, bool sorted);
 // Selects an entry from code; like a pick, it runs the combo's click handler at once.
 void selectEntry(QComboBox* combo, int index);
 

@@ -7,22 +7,43 @@
 
 namespace qg {
 
-// Clicks count on release inside the control, as with buttons.
-static bool releasedInside(QWidget* w, QMouseEvent* e) {
-    return e->button() == Qt::LeftButton && w->rect().contains(e->position().toPoint());
+// The mouse handling of labels, frames, images and picture boxes: each takes every press, release
+// and move over it. A click counts on release inside the control, as with buttons. Returns whether
+// the event was a mouse event, now handled. A disabled control is left to Qt, which ignores them.
+template <class W> static bool takeMouse(W* w, QEvent* event) {
+    if (!w->isEnabled())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        event->accept();
+        return true;
+    case QEvent::MouseButtonRelease: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        e->accept();
+        if (e->button() == Qt::LeftButton && w->rect().contains(e->position().toPoint()))
+            emit w->clicked();
+        return true;
+    }
+    case QEvent::MouseMove:
+        event->accept();
+        emit w->mouseMoved();
+        return true;
+    default:
+        return false;
+    }
 }
 
-void Label::mousePressEvent(QMouseEvent* e) {
-    e->accept();
+bool Label::event(QEvent* e) {
+    return takeMouse(this, e) || QLabel::event(e);
 }
-void Label::mouseReleaseEvent(QMouseEvent* e) {
-    e->accept();
-    if (releasedInside(this, e))
-        emit clicked();
+
+bool Frame::event(QEvent* e) {
+    return takeMouse(this, e) || QGroupBox::event(e);
 }
-void Label::mouseMoveEvent(QMouseEvent* e) {
-    e->accept();
-    emit mouseMoved();
+
+bool PictureBox::event(QEvent* e) {
+    return takeMouse(this, e) || QWidget::event(e);
 }
 
 void Frame::paintEvent(QPaintEvent*) {
@@ -45,19 +66,6 @@ void Frame::paintEvent(QPaintEvent*) {
     p.fillRect(textRect.adjusted(-2, 0, 2, 0), palette().color(QPalette::Window));
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
-}
-
-void Frame::mousePressEvent(QMouseEvent* e) {
-    e->accept();
-}
-void Frame::mouseReleaseEvent(QMouseEvent* e) {
-    e->accept();
-    if (releasedInside(this, e))
-        emit clicked();
-}
-void Frame::mouseMoveEvent(QMouseEvent* e) {
-    e->accept();
-    emit mouseMoved();
 }
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
@@ -94,19 +102,6 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 void PictureBox::resizeEvent(QResizeEvent*) {
     canvas();
-}
-
-void PictureBox::mousePressEvent(QMouseEvent* e) {
-    e->accept();
-}
-void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
-    e->accept();
-    if (releasedInside(this, e))
-        emit clicked();
-}
-void PictureBox::mouseMoveEvent(QMouseEvent* e) {
-    e->accept();
-    emit mouseMoved();
 }
 
 Surface::Surface(QSize designSize, QWidget* parent) : QWidget(parent), design_(designSize) {}

@@ -18,9 +18,7 @@ signals:
     void mouseMoved();
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
+    bool event(QEvent* e) override;
 };
 
 // A frame draws its line through the middle of its caption, so that controls placed just below
@@ -34,10 +32,8 @@ signals:
     void mouseMoved();
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
 };
 
 class Image : public Label {
@@ -64,11 +60,9 @@ signals:
     void mouseMoved();
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     QColor back_ = Qt::white;

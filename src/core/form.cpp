@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,87 +18,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScreen>
-#include <QWindow>
-
-#ifdef QUELGEN_HAVE_XCB
-#include <xcb/xcb.h>
-#endif
 
 namespace qg {
 
 namespace {
-
-// The frame last seen around a window of each border kind (title bar and border widths). A window
-// is placed with it before the window manager has framed it, so that it seldom has to move after.
-struct KnownFrame {
-    QMargins margins;
-    bool known = false;
-};
-KnownFrame knownFrames[3];
-
-KnownFrame& knownFrame(Border border) {
-    return knownFrames[static_cast<int>(border)];
-}
-
-QMargins frameGuess(Border border) {
-    if (knownFrame(border).known)
-        return knownFrame(border).margins;
-    for (const KnownFrame& f : knownFrames)
-        if (f.known)
-            return f.margins;
-    return {};
-}
-
-// Places the window so that its frame, of the given margins around the client area, sits in the
-// middle of the screen's free area.
-void centreFrame(QWidget* window, const QMargins& frame) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QSize outer = window->size().grownBy(frame);
-    const QPoint frameTopLeft(area.x() + (area.width() - outer.width()) / 2,
-                              area.y() + (area.height() - outer.height()) / 2);
-    if (!window->testAttribute(Qt::WA_WState_Created)) {
-        // The frame's corner is asked for: the window manager then shifts the client area by the
-        // frame it adds, and that move tells the window its frame is known.
-        window->move(frameTopLeft);
-        return;
-    }
-    // Once shown, the client area is placed: the frame Qt keeps for the widget may be older than
-    // the one given.
-    const QRect client(frameTopLeft + QPoint(frame.left(), frame.top()), window->size());
-    if (window->geometry() != client)
-        window->setGeometry(client);
-}
-
-// With an empty title Qt names the window after the application in _NET_WM_NAME, which window
-// managers show in the title bar; the window itself is given an empty name instead.
-void clearWindowName([[maybe_unused]] QWidget* window) {
-#ifdef QUELGEN_HAVE_XCB
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window->internalWinId())
-        return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return;
-    auto atom = [connection](const char* name) {
-        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name);
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(reply);
-        return atom;
-    };
-    const xcb_atom_t name = atom("_NET_WM_NAME");
-    const xcb_atom_t utf8 = atom("UTF8_STRING");
-    if (name == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE)
-        return;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->internalWinId()), name, utf8,
-                        8, 0, nullptr);
-    xcb_flush(connection);
-#endif
-}
 
 // The window's own events, counted like any bound handler.
 constexpr const char* OwnHandlers[] = {"Form_Load",     "Form_Unload",    "Form_Activate",
@@ -163,6 +85,11 @@ int* Form::bind(const char* controlName, const char* handlerName, bool menu) {
 }
 
 void Form::wrongKind(const char* controlName, const char* handlerName, const char* kind) const {
+    if (!handlerName) {
+        reportNameError(QStringLiteral("%1: the control %2 is not a %3.")
+                            .arg(name(), QLatin1String(controlName), QLatin1String(kind)));
+        return;
+    }
     reportNameError(
         QStringLiteral("%1: the handler %2 expects %3 to be a %4.")
             .arg(name(), QLatin1String(handlerName), QLatin1String(controlName), QLatin1String(kind)));
@@ -178,13 +105,12 @@ int Form::handlerRuns(const char* handlerName) const {
     return it->second;
 }
 
-template <class Handler> void Form::runOwn(const char* handlerName, Handler handler) {
-    ++handlerRuns_.find(rawName(handlerName))->second;
-    guard(handler);
+void Form::runOwn(const Handler& handler) {
+    ++handlerRuns_.find(rawName(handler.name))->second;
+    guard(handler.run);
 }
 
-QString Form::text(const char* controlName) const {
-    QWidget* w = control(controlName);
+QString Form::widgetText(QWidget* w) {
     if (auto* e = qobject_cast<QLineEdit*>(w))
         return e->text();
     if (auto* c = qobject_cast<QComboBox*>(w))
@@ -198,8 +124,7 @@ QString Form::text(const char* controlName) const {
     return {};
 }
 
-void Form::setText(const char* controlName, const QString& text) {
-    QWidget* w = control(controlName);
+void Form::setWidgetText(QWidget* w, const QString& text) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (e->text() == text)
             return; // nothing to redraw
@@ -247,8 +172,13 @@ QAction* Form::menuAction(const char* name) const {
     return nullptr;
 }
 
-void Form::connectAction(QAction* action, std::function<void()> f) {
-    QObject::connect(action, &QAction::triggered, this, [f] { f(); });
+void Form::onMenu(MenuEntry entry, Handler handler) {
+    int* runs = bind(entry.name, handler.name, true);
+    if (QAction* a = menuAction(entry.name))
+        QObject::connect(a, &QAction::triggered, this, [runs, run = std::move(handler.run)] {
+            ++*runs;
+            guard(run);
+        });
 }
 
 void Form::load(QMdiArea* area) {
@@ -257,7 +187,7 @@ void Form::load(QMdiArea* area) {
     buildWindow(area);
     bindings_.clear();
     connectHandlers();
-    runOwn("Form_Load", [this] { Form_Load(); });
+    runOwn(QG_HANDLER(Form_Load));
     if (!isLoaded())
         return; // the load step closed the window again
     place();
@@ -266,13 +196,40 @@ void Form::load(QMdiArea* area) {
 }
 
 void Form::buildWindow(QMdiArea* area) {
-    const QSize design(px(design_.clientWidth), px(design_.clientHeight));
-    const QString caption = QString::fromUtf8(design_.caption);
     if (design_.kind == WindowKind::Main) {
-        buildMainWindow(design);
+        adoptWindow(buildMainWindow());
         return;
     }
+    QWidget* surface = buildSurface();
+    if (design_.kind == WindowKind::Child && area) {
+        auto* sub = new QMdiSubWindow;
+        sub->setWidget(surface);
+        area->addSubWindow(sub);
+        adoptWindow(sub);
+        return;
+    }
+    auto* main = new QMainWindow;
+    main->setCentralWidget(surface);
+    if (design_.border != Border::Sizable) {
+        surface->setFixedSize(surface->sizeHint());
+        // A dialog frame is what window managers know as a dialog: several of them then offer
+        // no minimize or maximize, and openbox leaves an empty title empty.
+        const Qt::WindowType type = design_.border == Border::FixedDialog ? Qt::Dialog : Qt::Window;
+        Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                Qt::MSWindowsFixedSizeDialogHint;
+        if (design_.border == Border::FixedSingle)
+            flags |= Qt::WindowMinimizeButtonHint;
+        main->setWindowFlags(flags);
+    }
+    adoptWindow(main);
+    if (design_.kind == WindowKind::TopLevel && !menuBarActions_.isEmpty())
+        main->menuBar()->addActions(menuBarActions());
+}
 
+// The client area with the design's controls on it, reporting the window's own mouse events.
+QWidget* Form::buildSurface() {
+    const QSize design(px(design_.clientWidth), px(design_.clientHeight));
     auto* surface = new Surface(design);
     surface->setFont(fontFor(FontDesign{}));
     if (QColor back = colourFor(design_.backColour); back.isValid()) {
@@ -285,51 +242,14 @@ void Form::buildWindow(QMdiArea* area) {
     controls_.clear();
     for (const auto& [name, widget] : buildControls(design_, surface))
         controls_.insert(name.toLatin1(), widget);
-    connect(surface, &Surface::mouseMoved, this,
-            [this] { runOwn("Form_MouseMove", [this] { Form_MouseMove(); }); });
-    connect(surface, &Surface::clicked, this, [this] { runOwn("Form_Click", [this] { Form_Click(); }); });
+    connect(surface, &Surface::mouseMoved, this, [this] { runOwn(QG_HANDLER(Form_MouseMove)); });
+    connect(surface, &Surface::clicked, this, [this] { runOwn(QG_HANDLER(Form_Click)); });
     surface_ = surface;
-
-    QWidget* window = nullptr;
-    if (design_.kind == WindowKind::Child && area) {
-        auto* sub = new QMdiSubWindow;
-        sub->setWidget(surface);
-        area->addSubWindow(sub);
-        window = sub;
-    } else {
-        auto* main = new QMainWindow;
-        main->setCentralWidget(surface);
-        if (design_.border != Border::Sizable) {
-            surface->setFixedSize(design);
-            // A dialog frame is what window managers know as a dialog: several of them then offer
-            // no minimize or maximize, and openbox leaves an empty title empty.
-            const Qt::WindowType type = design_.border == Border::FixedDialog ? Qt::Dialog : Qt::Window;
-            Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                                    Qt::MSWindowsFixedSizeDialogHint;
-            if (design_.border == Border::FixedSingle)
-                flags |= Qt::WindowMinimizeButtonHint;
-            main->setWindowFlags(flags);
-        }
-        window = main;
-    }
-    window->setObjectName(name());
-    window->setWindowTitle(caption);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->installEventFilter(this);
-    watchDestruction(window);
-    window_ = window;
-
-    menuBarActions_.clear();
-    for (QAction* a : buildMenus(design_, window))
-        menuBarActions_.append(a);
-    if (design_.kind == WindowKind::TopLevel)
-        if (auto* main = qobject_cast<QMainWindow*>(window); main && !menuBarActions_.isEmpty())
-            main->menuBar()->addActions(menuBarActions());
+    return surface;
 }
 
 // The main window's client area is the area that holds the child windows.
-void Form::buildMainWindow(QSize design) {
+QWidget* Form::buildMainWindow() {
     auto* main = new QMainWindow;
     auto* area = new QMdiArea;
     area->setObjectName(QStringLiteral("mdiArea"));
@@ -337,68 +257,23 @@ void Form::buildMainWindow(QSize design) {
         area->setBackground(back);
     area->setMinimumSize(QSize(1, 1));
     main->setCentralWidget(area);
-    main->resize(design); // until the menu bar is filled; then place() adds its height
-    main->setObjectName(name());
-    main->setWindowTitle(QString::fromUtf8(design_.caption));
-    main->setAttribute(Qt::WA_DeleteOnClose);
-    main->installEventFilter(this);
-    watchDestruction(main);
+    // Until the menu bar is filled; then place() adds its height.
+    main->resize(px(design_.clientWidth), px(design_.clientHeight));
     surface_ = area;
-    window_ = main;
+    return main;
+}
+
+// Names and captions the on-screen window, watches its events and builds its menus.
+void Form::adoptWindow(QWidget* window) {
+    window->setObjectName(name());
+    window->setWindowTitle(QString::fromUtf8(design_.caption));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->installEventFilter(this);
+    watchDestruction(window);
+    window_ = window;
     menuBarActions_.clear();
-    for (QAction* a : buildMenus(design_, main))
+    for (QAction* a : buildMenus(design_, window))
         menuBarActions_.append(a);
-}
-
-void Form::place() {
-    QWidget* w = window_;
-    if (design_.kind == WindowKind::Main) {
-        // The design size is the client area below the menu bar.
-        QMenuBar* bar = static_cast<QMainWindow*>(w)->menuBar();
-        const QSize client(px(design_.clientWidth), px(design_.clientHeight));
-        int barHeight = bar->heightForWidth(client.width());
-        if (barHeight < 0)
-            barHeight = bar->sizeHint().height();
-        w->resize(client.width(), client.height() + barHeight);
-    } else {
-        w->resize(w->sizeHint());
-    }
-    if (design_.border != Border::Sizable)
-        w->setFixedSize(w->sizeHint());
-    if (design_.kind != WindowKind::Child) {
-        // Centred by its frame, which on X is known only once the window manager has framed the
-        // window: until then the frame last seen stands in for it, and the window is centred
-        // again once its own frame is known.
-        centreFrame(w, frameGuess(design_.border));
-        placedSize_ = w->size();
-        awaitingFrame_ = true;
-    }
-    if (design_.openState == OpenState::Maximized)
-        w->showMaximized();
-    else
-        w->show();
-    if (design_.kind != WindowKind::Child) {
-        centreOnceFramed();
-        w->raise();
-        w->activateWindow();
-    }
-}
-
-// A maximized window is centred when first restored, as its start-up position applies to the
-// restored window. The frame is asked of the window system, which knows it first.
-void Form::centreOnceFramed() {
-    QWidget* w = window_;
-    if (!awaitingFrame_ || !w || !w->isVisible() || !w->windowHandle() ||
-        (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return;
-    if (w->size() != placedSize_)
-        return; // a restore under way: the normal size comes in a later event
-    const QMargins frame = w->windowHandle()->frameMargins();
-    if (frame.isNull())
-        return; // not framed yet, or never framed
-    awaitingFrame_ = false;
-    knownFrame(design_.border) = {frame, true};
-    centreFrame(w, frame);
 }
 
 void Form::focusFirstControl() {
@@ -447,7 +322,7 @@ void Form::watchDestruction(QWidget* window) {
 // The unload handler runs first; the window counts as closed only once it has accepted the close.
 bool Form::filterClose(QEvent* event) {
     closing_ = true;
-    runOwn("Form_Unload", [this] { Form_Unload(); });
+    runOwn(QG_HANDLER(Form_Unload));
     if (QPointer<QWidget> window = window_) {
         QCloseEvent ownClose; // reaches the window past this filter, which lets it through
         QCoreApplication::sendEvent(window, &ownClose);
@@ -484,7 +359,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
             return filterClose(event);
         break;
     case QEvent::WindowActivate:
-        runOwn("Form_Activate", [this] { Form_Activate(); });
+        runOwn(QG_HANDLER(Form_Activate));
         break;
     case QEvent::Move:
     case QEvent::Resize:
@@ -493,12 +368,11 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
             centreOnceFramed();
         break;
     case QEvent::WinIdChange:
-        if (design_.kind != WindowKind::Child && design_.caption[0] == '\0')
-            clearWindowName(window_);
+        clearNameOfUntitled();
         break;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        runOwn("Form_KeyPress", [this, key] { Form_KeyPress(key); });
+        runOwn({"Form_KeyPress", [this, key] { Form_KeyPress(key); }});
         break;
     }
     default:

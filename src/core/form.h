@@ -10,7 +10,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <map>
+#include <type_traits>
 
 class QAction;
 class QCheckBox;
@@ -25,9 +27,20 @@ class QPushButton;
 
 namespace qg {
 
-class Label;
-class Frame;
-class PictureBox;
+// A handler with its name, which handlerRuns() and the name checks go by.
+struct Handler {
+    const char* name;
+    std::function<void()> run;
+};
+
+template <class> struct MemberOf;
+template <class C, class T> struct MemberOf<T C::*> { using Class = C; };
+
+// A member function of the form as a handler, its name written once: QG_HANDLER(cmbRace_click).
+#define QG_HANDLER(function)                                                                                 \
+    ::qg::Handler {                                                                                          \
+#function, [this] { function(); }                                                                    \
+    }
 
 class Form : public QObject {
     Q_OBJECT
@@ -47,15 +60,28 @@ public:
     // The child window's frame inside the main window (child windows only).
     QMdiSubWindow* subWindow() const;
 
-    // A control by name; null while the window is not loaded. A name the design does not have is
-    // reported (reportNameError) and gives null too.
+    // A control; null while the window is not loaded. A name the design does not have, or a control
+    // of another kind than W, is reported (reportNameError) and gives null too.
+    template <class W> W* control(Control<W> c) const {
+        QWidget* w = controlWidget(c.name);
+        auto* typed = qobject_cast<W*>(w);
+        if (w && !typed)
+            wrongKind(c.name, nullptr, W::staticMetaObject.className());
+        return typed;
+    }
+    // The text of a text box, combo box, label, check box or button.
+    template <class W> QString text(Control<W> c) const { return widgetText(control(c)); }
+    template <class W> void setText(Control<W> c, const QString& text) { setWidgetText(control(c), text); }
+
+    // The same by a name given at run time, for code that walks a design and for tests.
     template <class W = QWidget> W* control(const char* name) const {
         return qobject_cast<W*>(controlWidget(name));
     }
     QWidget* controlWidget(const char* name) const;
-    // The text of a text box, combo box, label, check box or button.
-    QString text(const char* controlName) const;
-    void setText(const char* controlName, const QString& text);
+    QString text(const char* controlName) const { return widgetText(controlWidget(controlName)); }
+    void setText(const char* controlName, const QString& text) {
+        setWidgetText(controlWidget(controlName), text);
+    }
     // Whether the design has a control or a menu entry of that name; never reports.
     bool hasControl(const char* name) const;
     bool hasMenuEntry(const char* name) const;
@@ -99,42 +125,42 @@ protected:
     // Called before the widgets are destroyed (after Form_Unload).
     virtual void aboutToDestroyWidgets() {}
 
-    // Connects a control's signal to the handler named handlerName, which runs inside the guard.
-    // A control the design does not have, or one of another kind than Sender, is reported.
-    template <class Sender, class Signal, class Handler>
-    void on(const char* controlName, Signal signal, const char* handlerName, Handler handler) {
-        int* runs = bind(controlName, handlerName, false);
-        QWidget* w = controlWidget(controlName);
-        auto* sender = qobject_cast<Sender*>(w);
+    // Connects a control's signal to a handler, which runs inside the guard. Write the handler as
+    // QG_HANDLER(cmbRace_click). A control the design does not have, or of another kind, is reported.
+    template <class W, class Signal> void on(Control<W> c, Signal signal, Handler handler) {
+        static_assert(std::is_base_of_v<typename MemberOf<Signal>::Class, W>,
+                      "the signal is not one of this control's kind");
+        int* runs = bind(c.name, handler.name, false);
+        QWidget* w = controlWidget(c.name);
+        auto* sender = qobject_cast<W*>(w);
         if (w && !sender)
-            wrongKind(controlName, handlerName, Sender::staticMetaObject.className());
+            wrongKind(c.name, handler.name, W::staticMetaObject.className());
         if (sender)
-            QObject::connect(sender, signal, this, [runs, handler] {
+            QObject::connect(sender, signal, this, [runs, run = std::move(handler.run)] {
                 ++*runs;
-                guard(handler);
+                guard(run);
             });
     }
-    // Connects a menu entry to the handler named handlerName, which runs inside the guard.
-    template <class Handler> void onMenu(const char* entryName, const char* handlerName, Handler handler) {
-        int* runs = bind(entryName, handlerName, true);
-        if (QAction* a = menuAction(entryName))
-            connectAction(a, [runs, handler] {
-                ++*runs;
-                guard(handler);
-            });
-    }
+    // Connects a menu entry to a handler, which runs inside the guard.
+    void onMenu(MenuEntry entry, Handler handler);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int* bind(const char* controlName, const char* handlerName, bool menu);
+    // handlerName is null for a lookup outside a binding.
     void wrongKind(const char* controlName, const char* handlerName, const char* kind) const;
-    template <class Handler> void runOwn(const char* handlerName, Handler handler);
-    void connectAction(QAction* action, std::function<void()> f);
+    static QString widgetText(QWidget* w);
+    static void setWidgetText(QWidget* w, const QString& text);
+    void runOwn(const Handler& handler);
     void buildWindow(QMdiArea* area);
-    void buildMainWindow(QSize design);
+    QWidget* buildSurface();
+    QWidget* buildMainWindow();
+    void adoptWindow(QWidget* window);
+    // Window placement, in placement.cpp.
     void place();
     void centreOnceFramed();
+    void clearNameOfUntitled();
     void focusFirstControl();
     void watchDestruction(QWidget* window);
     bool filterClose(QEvent* event);

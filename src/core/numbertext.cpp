@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace qg {
@@ -36,11 +37,17 @@ template <class Describe> std::int16_t checked16(long long value, Describe descr
     return static_cast<std::int16_t>(value);
 }
 
-} // namespace
+// A number as written: sign, the digits without their point, and where the point stands among
+// them (shifted by any exponent). Digits are kept as text so that a fraction such as
+// 2.50000000000000000001 still rounds up.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    long long pointAt = 0;
+};
 
-// Exact decimal reading: digits are kept as text so that a fraction such as 2.50000000000000000001
-// still rounds up, and a tie such as 2.5 goes to the even number.
-std::int16_t toInt16(const QString& text) {
+// Reads "[blanks][sign]digits[.digits][e[sign]digits][blanks]"; anything else is a type mismatch.
+Decimal parseDecimal(const QString& text) {
     int begin = 0;
     int end = int(text.size());
     while (begin < end && isBlank(text[begin]))
@@ -48,26 +55,24 @@ std::int16_t toInt16(const QString& text) {
     while (end > begin && isBlank(text[end - 1]))
         --end;
     int i = begin;
-    bool negative = false;
+    Decimal d;
     if (i < end && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
+        d.negative = text[i] == u'-';
         ++i;
     }
-    std::string digits; // mantissa digits without the point
     int pointAt = -1;
     for (; i < end; ++i) {
         const QChar c = text[i];
         if (isAsciiDigit(c))
-            digits += char(c.unicode());
+            d.digits += char(c.unicode());
         else if (c == u'.' && pointAt < 0)
-            pointAt = int(digits.size());
+            pointAt = int(d.digits.size());
         else
             break;
     }
-    if (digits.empty())
+    if (d.digits.empty())
         typeMismatch(text);
-    if (pointAt < 0)
-        pointAt = int(digits.size());
+    d.pointAt = pointAt < 0 ? int(d.digits.size()) : pointAt;
     if (i < end && (text[i] == u'e' || text[i] == u'E')) {
         ++i;
         bool expNegative = false;
@@ -80,39 +85,48 @@ std::int16_t toInt16(const QString& text) {
         long long exponent = 0;
         for (; i < end && isAsciiDigit(text[i]); ++i)
             exponent = std::min<long long>(exponent * 10 + (text[i].unicode() - u'0'), 100000);
-        pointAt += int(expNegative ? -exponent : exponent);
+        d.pointAt += expNegative ? -exponent : exponent;
     }
     if (i != end)
         typeMismatch(text);
+    return d;
+}
 
-    // Split into whole part and fraction around the (shifted) point.
+// The whole number nearest to d, a tie going to the even one; null when it has more than six digits.
+std::optional<long long> roundHalfEven(const Decimal& d) {
     std::string whole, fraction;
-    const auto digitCount = long(digits.size());
-    if (pointAt <= 0) {
-        fraction = std::string(size_t(-pointAt), '0') + digits;
-    } else if (pointAt >= digitCount) {
-        whole = digits + std::string(size_t(pointAt - digitCount), '0');
+    const auto digitCount = (long long)(d.digits.size());
+    if (d.pointAt <= 0) {
+        fraction = std::string(size_t(-d.pointAt), '0') + d.digits;
+    } else if (d.pointAt >= digitCount) {
+        whole = d.digits + std::string(size_t(d.pointAt - digitCount), '0');
     } else {
-        whole = digits.substr(0, size_t(pointAt));
-        fraction = digits.substr(size_t(pointAt));
+        whole = d.digits.substr(0, size_t(d.pointAt));
+        fraction = d.digits.substr(size_t(d.pointAt));
     }
-    const size_t firstSignificant = std::min(whole.find_first_not_of('0'), whole.size());
-    whole.erase(0, firstSignificant);
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
     if (whole.size() > 6)
-        overflow(QStringLiteral("\"%1\"").arg(text));
+        return std::nullopt;
     long long value = 0;
-    for (char d : whole)
-        value = value * 10 + (d - '0');
-
+    for (char digit : whole)
+        value = value * 10 + (digit - '0');
     if (!fraction.empty()) {
         const int first = fraction[0] - '0';
-        bool restNonZero = false;
-        for (size_t k = 1; k < fraction.size(); ++k)
-            restNonZero = restNonZero || fraction[k] != '0';
+        const bool restNonZero = fraction.find_first_not_of('0', 1) != std::string::npos;
         if (first > 5 || (first == 5 && (restNonZero || value % 2 == 1)))
             ++value;
     }
-    return checked16(negative ? -value : value, [&] { return QStringLiteral("\"%1\"").arg(text); });
+    return d.negative ? -value : value;
+}
+
+} // namespace
+
+std::int16_t toInt16(const QString& text) {
+    const auto describe = [&] { return QStringLiteral("\"%1\"").arg(text); };
+    const std::optional<long long> value = roundHalfEven(parseDecimal(text));
+    if (!value)
+        overflow(describe());
+    return checked16(*value, describe);
 }
 
 std::int16_t add16(int a, int b) {

@@ -4,7 +4,29 @@
 
 #include <span>
 
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
 namespace qg {
+
+class Frame;
+class Image;
+class Label;
+class PictureBox;
+
+// A control that code touches, named once. Its design row, its lookups (Form::control) and its
+// handler bindings (Form::on) all take this constant, so a misspelt name does not compile, nor does
+// a control used as another kind than its row makes it. W is the widget the builder makes for it.
+template <class W> struct Control { const char* name; };
+
+// A menu entry that code binds a handler to.
+struct MenuEntry {
+    const char* name;
+};
 
 enum class ControlKind {
     Label,
@@ -52,6 +74,8 @@ struct FontDesign {
 
 constexpr int NoTab = -1;
 
+// One row of a window's control table. Rows are written with the helpers below, which read like
+// the design tools' tables: name, text, Left, Top, Width, Height, tab index, then what a row adds.
 struct ControlDesign {
     const char* name;
     ControlKind kind;
@@ -63,7 +87,83 @@ struct ControlDesign {
     unsigned style = Style::None;
     long foreColour = NoColour;
     long backColour = NoColour;
+
+    // The frame that holds the control.
+    constexpr ControlDesign in(Control<Frame> frame) const {
+        ControlDesign c = *this;
+        c.container = frame.name;
+        return c;
+    }
+    constexpr ControlDesign withFont(const FontDesign& f) const {
+        ControlDesign c = *this;
+        c.font = f;
+        return c;
+    }
+    constexpr ControlDesign withStyle(unsigned flags) const {
+        ControlDesign c = *this;
+        c.style |= flags;
+        return c;
+    }
+    constexpr ControlDesign colours(long fore, long back = NoColour) const {
+        ControlDesign c = *this;
+        c.foreColour = fore;
+        c.backColour = back;
+        return c;
+    }
 };
+
+// The name a row gives its control: the control's constant, which must be of the row's kind, or a
+// plain name for a control that no code touches.
+template <class W> struct RowName {
+    const char* name;
+    constexpr RowName(const char* n) : name(n) {}
+    constexpr RowName(Control<W> c) : name(c.name) {}
+};
+
+namespace detail {
+constexpr ControlDesign row(const char* name, ControlKind kind, const char* text, int left, int top,
+                            int width, int height, int tab, unsigned style = Style::None) {
+    return {name, kind, text, left, top, width, height, tab, nullptr, {}, style};
+}
+} // namespace detail
+
+// clang-format off
+constexpr ControlDesign label(RowName<Label> n, const char* caption, int left, int top, int width, int height, int tab = NoTab) {
+    return detail::row(n.name, ControlKind::Label, caption, left, top, width, height, tab);
+}
+constexpr ControlDesign textBox(RowName<QLineEdit> n, const char* text, int left, int top, int width, int height, int tab = NoTab) {
+    return detail::row(n.name, ControlKind::TextBox, text, left, top, width, height, tab);
+}
+// A text box of several lines; add Style::WordWrap or Style::NoScrollBars with withStyle().
+constexpr ControlDesign multiLineBox(RowName<QPlainTextEdit> n, const char* text, int left, int top, int width, int height, int tab = NoTab) {
+    return detail::row(n.name, ControlKind::TextBox, text, left, top, width, height, tab, Style::MultiLine);
+}
+constexpr ControlDesign comboBox(RowName<QComboBox> n, const char* text, int left, int top, int width, int height, int tab = NoTab) {
+    return detail::row(n.name, ControlKind::ComboBox, text, left, top, width, height, tab);
+}
+constexpr ControlDesign comboList(RowName<QComboBox> n, const char* text, int left, int top, int width, int height, int tab = NoTab) {
+    return detail::row(n.name, ControlKind::ComboList, text, left, top, width, height, tab);
+}
+constexpr ControlDesign listBox(RowName<QListWidget> n, const char* text, int left, int top, int width, int height, int tab = NoTab) {
+    return detail::row(n.name, ControlKind::ListBox, text, left, top, width, height, tab);
+}
+constexpr ControlDesign frame(RowName<Frame> n, const char* caption, int left, int top, int width, int height, int tab = NoTab) {
+    return detail::row(n.name, ControlKind::Frame, caption, left, top, width, height, tab);
+}
+constexpr ControlDesign checkBox(RowName<QCheckBox> n, const char* caption, int left, int top, int width, int height, int tab = NoTab) {
+    return detail::row(n.name, ControlKind::CheckBox, caption, left, top, width, height, tab);
+}
+constexpr ControlDesign button(RowName<QPushButton> n, const char* caption, int left, int top, int width, int height, int tab = NoTab) {
+    return detail::row(n.name, ControlKind::Button, caption, left, top, width, height, tab);
+}
+constexpr ControlDesign pictureBox(RowName<PictureBox> n, const char* text, int left, int top, int width, int height, int tab = NoTab) {
+    return detail::row(n.name, ControlKind::PictureBox, text, left, top, width, height, tab);
+}
+// `picture` is a resource path; the image shows it at its own size unless Style::Stretch is added.
+constexpr ControlDesign image(RowName<Image> n, const char* picture, int left, int top, int width, int height, int tab = NoTab) {
+    return detail::row(n.name, ControlKind::Image, picture, left, top, width, height, tab);
+}
+// clang-format on
 
 // A menu entry. Entries are listed in display order; level 0 stands on the menu bar,
 // level 1 under the last level-0 entry before it, and so on. A caption of "-" is a separator.
@@ -82,6 +182,12 @@ struct SpokenName {
     const char* control;
     const char* name;
     const char* label = nullptr;
+
+    template <class W>
+    constexpr SpokenName(Control<W> c, const char* spoken, RowName<Label> tiedTo = nullptr)
+        : control(c.name), name(spoken), label(tiedTo.name) {}
+    constexpr SpokenName(const char* c, const char* spoken, RowName<Label> tiedTo = nullptr)
+        : control(c), name(spoken), label(tiedTo.name) {}
 };
 
 enum class WindowKind { Main, Child, TopLevel };
@@ -103,6 +209,45 @@ struct WindowDesign {
     // When given, the names of all the window's inputs; else they are guessed from nearby labels.
     std::span<const SpokenName> spokenNames = {};
 };
+
+// What a window holds besides its frame; every part is optional.
+struct WindowContents {
+    std::span<const ControlDesign> controls = {};
+    std::span<const MenuDesign> menus = {};
+    std::span<const SpokenName> spokenNames = {};
+    long backColour = NoColour;
+};
+
+namespace detail {
+constexpr WindowDesign window(const char* name, const char* caption, WindowKind kind, Border border,
+                              OpenState openState, StartPosition start, int clientWidth, int clientHeight,
+                              const WindowContents& c) {
+    return {name,        caption,      kind,       border,  openState,    start,
+            clientWidth, clientHeight, c.controls, c.menus, c.backColour, c.spokenNames};
+}
+} // namespace detail
+
+// A window inside the main window: sizable, opened maximized where the main window places it.
+constexpr WindowDesign childWindow(const char* name, const char* caption, int clientWidth, int clientHeight,
+                                   WindowContents contents = {}) {
+    return detail::window(name, caption, WindowKind::Child, Border::Sizable, OpenState::Maximized,
+                          StartPosition::PlacedByMain, clientWidth, clientHeight, contents);
+}
+
+// A window of its own on the desktop.
+constexpr WindowDesign topLevel(const char* name, const char* caption, Border border, OpenState openState,
+                                StartPosition start, int clientWidth, int clientHeight,
+                                WindowContents contents = {}) {
+    return detail::window(name, caption, WindowKind::TopLevel, border, openState, start, clientWidth,
+                          clientHeight, contents);
+}
+
+// The window that holds the child windows: sizable, opened maximized in the middle of the screen.
+constexpr WindowDesign mainWindow(const char* name, const char* caption, int clientWidth, int clientHeight,
+                                  WindowContents contents = {}) {
+    return detail::window(name, caption, WindowKind::Main, Border::Sizable, OpenState::Maximized,
+                          StartPosition::CenterScreen, clientWidth, clientHeight, contents);
+}
 
 constexpr int TwipsPerPixel = 15;
 constexpr int px(int twips) {

@@ -43,11 +43,8 @@ std::int16_t wealth(const ClassRoll& roll, std::span<const float> draws) {
 }
 
 int raceBonus(const QString& race) {
-    if (race == QLatin1String("Movojur"))
-        return 500;
-    if (race == QLatin1String("Geidriyos"))
-        return 1000;
-    return 0;
+    const Race* r = findRace(race);
+    return r ? r->goldBonus : 0;
 }
 
 } // namespace qg::d20

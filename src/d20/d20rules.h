@@ -25,7 +25,7 @@ float hitPoints(const ClassRoll& roll, const Race* race, std::int16_t level, flo
 // 10 * floor(m * (r1 + ... + rn) + k); `draws` holds the class's n draws.
 std::int16_t wealth(const ClassRoll& roll, std::span<const float> draws);
 
-// The starting-wealth bonus of the two rich peoples; 0 for every other race text.
+// The starting-wealth bonus of the people with that exact name; 0 for a text that names none.
 int raceBonus(const QString& race);
 
 } // namespace qg::d20

@@ -41,52 +41,73 @@ constexpr Sexes FM = Sexes::FemaleMale;
 constexpr Sexes F = Sexes::FemaleOnly;
 constexpr bool RacialHitPoints = true;
 
+// How many class texts a row's flags stand for.
+constexpr int countBits(unsigned bits) {
+    int n = 0;
+    for (; bits; bits &= bits - 1)
+        ++n;
+    return n;
+}
+constexpr int classesOf(const Race& r) {
+    return int(r.barbarian) + countBits(r.magicians) + int(r.rogue) + countBits(r.scholars) + int(r.scout) +
+           int(r.lastEntry != nullptr);
+}
+
 // clang-format off
 constexpr Race RaceTable[] = {
-    //  name                Barb  Magician set  Rogue Scholar set         Scout Last entry        Classes Sexes  Str Dex Con Wis Int Cha
-    {"Safazes",            No,   Mage::All,     No,  Scholar::All,       Yes,  Warrior,          17, FM, {{ 0,  0,  0,  1,  0, -1}}},
-    {"Krograis (Blue)",    Yes,  Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          19, FM, {{-1,  1,  0,  0,  0,  0}}},
-    {"Krograis (Green)",   Yes,  Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          19, FM, {{-1,  1,  0,  0,  0,  0}}},
-    {"Brados",             Yes,  Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          19, FM, {{ 0,  2,  0, -2,  0, -2}}},
-    {"Druwol",             No,   Mage::All,     No,  Scholar::All,       No,   None,             15, FM, {{-1,  0,  0,  2,  2,  0}}},
-    {"Lesogeis",           Yes,  Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          19, FM, {{ 0,  0,  0,  0,  0,  0}}},
-    {"Sheidejel",          Yes,  Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          19, FM, {{ 0,  0,  0,  0,  0,  0}}},
-    {"Druleidur",          No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM, {{ 0,  0, -1,  0,  1,  0}}},
-    {"Nuthar",             Yes,  Mage::All,     Yes, Scholar::None,      Yes,  Warrior,          15, FM, {{ 0,  0,  0,  0,  0,  0}}},
-    {"Zastutheis",         No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, F,  {{ 0,  0,  0,  0,  0,  0}}},
-    {"Kakro",              No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM, {{ 0,  0,  0,  0,  0,  0}}},
-    {"Trotra",             Yes,  Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          19, FM, {{ 0,  0,  0,  0,  0,  0}}},
-    {"Pairojei",           No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM, {{ 0,  0,  0,  0,  0,  0}}},
-    {"Thaiyeth ",          No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM, {{ 0,  0,  0,  0,  0,  0}}},
-    {"Madosha",            No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM, {{-1,  2,  0,  0,  0,  0}}},
-    {"Kofaiss",            No,   Mage::All,     Yes, Scholar::All,       No,   None,             16, FM, {{-2,  0,  0,  0,  2,  0}}},
-    {"Dogo",               Yes,  Mage::All,     Yes, Scholar::None,      Yes,  Warrior,          15, FM, {{ 0,  0, -1,  1,  0,  0}}},
-    {"Geidriyos",          No,   Mage::All,     Yes, Scholar::All,       No,   None,             16, FM, {{ 0,  0,  0,  0,  0,  0}}},
-    {"Segres",             Yes,  Mage::None,    Yes, Scholar::None,      Yes,  Warrior,           4, FM, {{-1,  1,  0,  0,  0, -1}}},
-    {"Geiya",              No,   Mage::Wizard,  Yes, Scholar::None,      Yes,  Warrior,           4, FM, {{ 1,  0,  1,  0, -1, -2}}},
-    {"Movojur",            No,   Mage::All,     Yes, Scholar::All,       No,   None,             16, FM, {{-1,  1,  0,  0,  1, -1}}},
-    {"Netritheth",         Yes,  Mage::None,    No,  Scholar::None,      Yes,  Warrior,           3, FM, {{ 5, -2,  0, -1,  0, -3}}, RacialHitPoints},
-    {"Ceicailum",          No,   Mage::All,     Yes, Scholar::All,       Yes,  "Mystic Warrior", 18, FM, {{-1,  1,  0,  0,  0,  0}}},
-    {"Vastai",             No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM, {{ 0,  0,  0,  0,  0,  0}}},
-    {"Muses",              No,   Mage::Natural, No,  Scholar::None,      No,   "Telempath",       2, FM, {{-3,  1,  0,  0,  0,  2}}},
-    {"Weitres",            Yes,  Mage::Shaman,  Yes, Scholar::None,      Yes,  Warrior,           5, FM, {{ 0,  0,  0,  0,  0,  0}}},
-    {"Neideje",            Yes,  Mage::None,    Yes, Scholar::None,      Yes,  Warrior,           4, FM, {{ 0,  0,  0,  0,  0,  0}}},
-    {"Kepodro",            No,   Mage::All,     Yes, Scholar::All,       No,   Warrior,          17, FM, {{-1,  0,  0,  0,  1,  0}}},
-    {"Krestabus",          No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM, {{ 0,  0,  0,  0,  0,  0}}},
-    {"Woyel",              No,   Mage::All,     Yes, Scholar::All,       Yes,  None,             17, FM, {{-2,  2,  0,  0,  0,  0}}},
-    {"Thavaste",           No,   Mage::None,    Yes, Scholar::Alchemist, Yes,  None,              3, FM, {{-1, -1,  0,  0,  4,  0}}},
-    {"Tayol",              No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM, {{ 0,  0,  0,  0,  0,  1}}},
-    {"Drotrei",            Yes,  Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          19, FM, {{ 0,  0,  0,  0,  0,  0}}},
-    {"Redaya",             No,   Mage::All,     Yes, Scholar::All,       No,   None,             16, FM, {{ 0,  0,  0,  0,  0,  0}}},
-    {"Shelaistai",         No,   Mage::All,     Yes, Scholar::None,      Yes,  None,             13, FM, {{-1,  0,  0,  0,  0,  2}}},
-    {"Thrall",             Yes,  Mage::None,    No,  Scholar::None,      Yes,  Warrior,           3, FM, {{ 3,  0,  0,  0, -2, -1}}},
-    {"Ivvo",               Yes,  Mage::Shaman,  Yes, Scholar::None,      Yes,  Warrior,           5, FM, {{ 3,  0,  0,  0, -2, -3}}},
-    {"Grethor",            No,   Mage::None,    No,  Scholar::All,       Yes,  Warrior,           6, FM, {{ 2, -2,  0,  0,  0,  0}}},
-    {"Brolol",             No,   Mage::None,    Yes, Scholar::All,       Yes,  Warrior,           7, FM, {{ 0,  3,  0,  0,  0,  0}}},
-    {"Lejos",              No,   Mage::None,    Yes, Scholar::All,       Yes,  Warrior,           7, FM, {{ 0,  0,  0,  0,  0,  0}}},
-    {"Yaloje",             No,   Mage::None,    Yes, Scholar::None,      Yes,  Warrior,           3, FM, {{ 0,  0,  0,  1,  0,  0}}},
-    {"Hocar",              No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM, {{ 0,  1,  0,  0,  0,  1}}},
+    //  name                Barb  Magician set  Rogue Scholar set         Scout Last entry        Classes Sexes  Gold  Str Dex Con Wis Int Cha
+    {"Safazes",            No,   Mage::All,     No,  Scholar::All,       Yes,  Warrior,          17, FM,    0, {{ 0,  0,  0,  1,  0, -1}}},
+    {"Krograis (Blue)",    Yes,  Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          19, FM,    0, {{-1,  1,  0,  0,  0,  0}}},
+    {"Krograis (Green)",   Yes,  Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          19, FM,    0, {{-1,  1,  0,  0,  0,  0}}},
+    {"Brados",             Yes,  Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          19, FM,    0, {{ 0,  2,  0, -2,  0, -2}}},
+    {"Druwol",             No,   Mage::All,     No,  Scholar::All,       No,   None,             15, FM,    0, {{-1,  0,  0,  2,  2,  0}}},
+    {"Lesogeis",           Yes,  Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          19, FM,    0, {{ 0,  0,  0,  0,  0,  0}}},
+    {"Sheidejel",          Yes,  Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          19, FM,    0, {{ 0,  0,  0,  0,  0,  0}}},
+    {"Druleidur",          No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM,    0, {{ 0,  0, -1,  0,  1,  0}}},
+    {"Nuthar",             Yes,  Mage::All,     Yes, Scholar::None,      Yes,  Warrior,          15, FM,    0, {{ 0,  0,  0,  0,  0,  0}}},
+    {"Zastutheis",         No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, F,     0, {{ 0,  0,  0,  0,  0,  0}}},
+    {"Kakro",              No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM,    0, {{ 0,  0,  0,  0,  0,  0}}},
+    {"Trotra",             Yes,  Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          19, FM,    0, {{ 0,  0,  0,  0,  0,  0}}},
+    {"Pairojei",           No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM,    0, {{ 0,  0,  0,  0,  0,  0}}},
+    {"Thaiyeth ",          No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM,    0, {{ 0,  0,  0,  0,  0,  0}}},
+    {"Madosha",            No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM,    0, {{-1,  2,  0,  0,  0,  0}}},
+    {"Kofaiss",            No,   Mage::All,     Yes, Scholar::All,       No,   None,             16, FM,    0, {{-2,  0,  0,  0,  2,  0}}},
+    {"Dogo",               Yes,  Mage::All,     Yes, Scholar::None,      Yes,  Warrior,          15, FM,    0, {{ 0,  0, -1,  1,  0,  0}}},
+    {"Geidriyos",          No,   Mage::All,     Yes, Scholar::All,       No,   None,             16, FM, 1000, {{ 0,  0,  0,  0,  0,  0}}},
+    {"Segres",             Yes,  Mage::None,    Yes, Scholar::None,      Yes,  Warrior,           4, FM,    0, {{-1,  1,  0,  0,  0, -1}}},
+    {"Geiya",              No,   Mage::Wizard,  Yes, Scholar::None,      Yes,  Warrior,           4, FM,    0, {{ 1,  0,  1,  0, -1, -2}}},
+    {"Movojur",            No,   Mage::All,     Yes, Scholar::All,       No,   None,             16, FM,  500, {{-1,  1,  0,  0,  1, -1}}},
+    {"Netritheth",         Yes,  Mage::None,    No,  Scholar::None,      Yes,  Warrior,           3, FM,    0, {{ 5, -2,  0, -1,  0, -3}}, RacialHitPoints},
+    {"Ceicailum",          No,   Mage::All,     Yes, Scholar::All,       Yes,  "Mystic Warrior", 18, FM,    0, {{-1,  1,  0,  0,  0,  0}}},
+    {"Vastai",             No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM,    0, {{ 0,  0,  0,  0,  0,  0}}},
+    {"Muses",              No,   Mage::Natural, No,  Scholar::None,      No,   "Telempath",       2, FM,    0, {{-3,  1,  0,  0,  0,  2}}},
+    {"Weitres",            Yes,  Mage::Shaman,  Yes, Scholar::None,      Yes,  Warrior,           5, FM,    0, {{ 0,  0,  0,  0,  0,  0}}},
+    {"Neideje",            Yes,  Mage::None,    Yes, Scholar::None,      Yes,  Warrior,           4, FM,    0, {{ 0,  0,  0,  0,  0,  0}}},
+    {"Kepodro",            No,   Mage::All,     Yes, Scholar::All,       No,   Warrior,          17, FM,    0, {{-1,  0,  0,  0,  1,  0}}},
+    {"Krestabus",          No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM,    0, {{ 0,  0,  0,  0,  0,  0}}},
+    {"Woyel",              No,   Mage::All,     Yes, Scholar::All,       Yes,  None,             17, FM,    0, {{-2,  2,  0,  0,  0,  0}}},
+    {"Thavaste",           No,   Mage::None,    Yes, Scholar::Alchemist, Yes,  None,              3, FM,    0, {{-1, -1,  0,  0,  4,  0}}},
+    {"Tayol",              No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM,    0, {{ 0,  0,  0,  0,  0,  1}}},
+    {"Drotrei",            Yes,  Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          19, FM,    0, {{ 0,  0,  0,  0,  0,  0}}},
+    {"Redaya",             No,   Mage::All,     Yes, Scholar::All,       No,   None,             16, FM,    0, {{ 0,  0,  0,  0,  0,  0}}},
+    {"Shelaistai",         No,   Mage::All,     Yes, Scholar::None,      Yes,  None,             13, FM,    0, {{-1,  0,  0,  0,  0,  2}}},
+    {"Thrall",             Yes,  Mage::None,    No,  Scholar::None,      Yes,  Warrior,           3, FM,    0, {{ 3,  0,  0,  0, -2, -1}}},
+    {"Ivvo",               Yes,  Mage::Shaman,  Yes, Scholar::None,      Yes,  Warrior,           5, FM,    0, {{ 3,  0,  0,  0, -2, -3}}},
+    {"Grethor",            No,   Mage::None,    No,  Scholar::All,       Yes,  Warrior,           6, FM,    0, {{ 2, -2,  0,  0,  0,  0}}},
+    {"Brolol",             No,   Mage::None,    Yes, Scholar::All,       Yes,  Warrior,           7, FM,    0, {{ 0,  3,  0,  0,  0,  0}}},
+    {"Lejos",              No,   Mage::None,    Yes, Scholar::All,       Yes,  Warrior,           7, FM,    0, {{ 0,  0,  0,  0,  0,  0}}},
+    {"Yaloje",             No,   Mage::None,    Yes, Scholar::None,      Yes,  Warrior,           3, FM,    0, {{ 0,  0,  0,  1,  0,  0}}},
+    {"Hocar",              No,   Mage::All,     Yes, Scholar::All,       Yes,  Warrior,          18, FM,    0, {{ 0,  1,  0,  0,  0,  1}}},
 };
+
+// The Classes column is the count of the class list each row's flags build.
+constexpr bool classCountsMatchFlags() {
+    for (const Race& r : RaceTable)
+        if (r.classCount != classesOf(r))
+            return false;
+    return true;
+}
+static_assert(classCountsMatchFlags(), "a race row's Classes column disagrees with its class flags");
 
 constexpr ClassRoll ClassRollTable[] = {
     // class text                 h  hit points          n  m  k

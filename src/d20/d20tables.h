@@ -57,8 +57,9 @@ struct Race {
     unsigned scholars; // Scholar bits
     bool scout;
     const char* lastEntry; // "Warrior", "Mystic Warrior", "Telempath" or nullptr
-    int classCount;        // the number of class texts the row stands for
+    int classCount;        // the number of class texts the row stands for; checked against the flags
     Sexes sexes;
+    std::int16_t goldBonus;                             // added to the wealth shown, never kept
     std::array<std::int16_t, AttributeCount> modifiers; // Str, Dex, Con, Wis, Int, Cha
     // Whether the classes' racial hit-point rules apply to this people (Netritheth alone); each
     // class row says what its racial rule is.

@@ -8,11 +8,32 @@
 
 namespace qg {
 
+// The sheet's controls that code reads, writes or binds.
+namespace frmNewD20 {
+constexpr Control<Frame> frmCharInfo{"frmCharInfo"};
+constexpr Control<QComboBox> cmbRace{"cmbRace"}, cmbClass{"cmbClass"}, cmbSex{"cmbSex"};
+constexpr Control<QPushButton> cmdRollAtt{"cmdRollAtt"};
+constexpr Control<QLineEdit> txtLevel{"txtLevel"}, txtHitPoints{"txtHitPoints"}, txtGold{"txtGold"};
+// Base score, race modifier and modified score of each attribute.
+constexpr Control<QLineEdit> txtBaseStr{"txtBaseStr"}, txtStrModifier{"txtStrModifier"},
+    txtStrMod{"txtStrMod"};
+constexpr Control<QLineEdit> txtBaseDex{"txtBaseDex"}, txtDexModifier{"txtDexModifier"},
+    txtDexMod{"txtDexMod"};
+constexpr Control<QLineEdit> txtBaseCon{"txtBaseCon"}, txtConModifier{"txtConModifier"},
+    txtConMod{"txtConMod"};
+constexpr Control<QLineEdit> txtBaseWis{"txtBaseWis"}, txtWisModifier{"txtWisModifier"},
+    txtWisMod{"txtWisMod"};
+constexpr Control<QLineEdit> txtBaseInt{"txtBaseInt"}, txtIntModifier{"txtIntModifier"},
+    txtIntMod{"txtIntMod"};
+constexpr Control<QLineEdit> txtBaseCha{"txtBaseCha"}, txtChaModifier{"txtChaModifier"},
+    txtChaMod{"txtChaMod"};
+} // namespace frmNewD20
+
 class NewD20Form : public Form {
     Q_OBJECT
 public:
     NewD20Form();
-    static const WindowDesign& formDesign();
+    static const WindowDesign& formDesign(); // in newd20design.cpp
 
     // Kept by the instance across closing and reopening; only intGold is read back by a roll.
     std::int16_t intBaseStr = 0, intBaseDex = 0, intBaseCon = 0, intBaseWis = 0, intBaseInt = 0,

@@ -3,17 +3,13 @@
 
 #include "core/form.h"
 
-#include <span>
-
 namespace qg {
 
-struct Deity {
-    const char* name;        // as listed in cmbDieties
-    const char* description; // nullptr where nothing is written yet
-};
-
-// The deities in the order they are listed.
-std::span<const Deity> deityTable();
+// The browser's controls that code reads, writes or binds.
+namespace frmReligion {
+constexpr Control<QComboBox> cmbDieties{"cmbDieties"};
+constexpr Control<QPlainTextEdit> txtDietyInfo{"txtDietyInfo"};
+} // namespace frmReligion
 
 class ReligionForm : public Form {
     Q_OBJECT

@@ -1,6 +1,7 @@
 // The window framework on a small catalogue of its own: building, showing, closing, menus.
 
 #include "core/combos.h"
+#include "core/controls.h"
 #include "core/form.h"
 #include "core/mdiframe.h"
 #include "core/numbertext.h"
@@ -15,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace qg;
@@ -78,6 +80,9 @@ constexpr WindowDesign toolDesign{"frmTool",
                                   3000,
                                   1500};
 
+constexpr Control<QComboBox> cmbKind{"cmbKind"};
+constexpr Control<QLineEdit> txtFirst{"txtFirst"};
+
 // A sheet that keeps a value of its own and reports what its handlers saw.
 class SheetForm : public Form {
 public:
@@ -94,10 +99,8 @@ protected:
         appendItems(control<QComboBox>("cmbSorted"), {"pear", "Apple", "fig"});
     }
     void connectHandlers() override {
-        on<QComboBox>("cmbKind", &QComboBox::activated, "cmbKind_click",
-                      [this] { picks << text("cmbKind"); });
-        on<QLineEdit>("txtFirst", &QLineEdit::returnPressed, "txtFirst_Return",
-                      [this] { toInt16(text("txtFirst")); });
+        on(cmbKind, &QComboBox::activated, {"cmbKind_click", [this] { picks << text(cmbKind); }});
+        on(txtFirst, &QLineEdit::returnPressed, {"txtFirst_Return", [this] { toInt16(text(txtFirst)); }});
     }
 };
 
@@ -122,9 +125,10 @@ public:
 
 protected:
     void connectHandlers() override {
-        on<QComboBox>("cmbKnid", &QComboBox::activated, "cmbKnid_click", [] {});
-        on<QComboBox>("txtFirst", &QComboBox::activated, "txtFirst_click", [] {});
-        onMenu("mnuNone", "mnuNone_Click", [] {});
+        // Constants whose rows are missing or of another kind: caught when the window loads.
+        on(Control<QComboBox>{"cmbKnid"}, &QComboBox::activated, {"cmbKnid_click", [] {}});
+        on(Control<QComboBox>{"txtFirst"}, &QComboBox::activated, {"txtFirst_click", [] {}});
+        onMenu(MenuEntry{"mnuNone"}, {"mnuNone_Click", [] {}});
     }
 };
 
@@ -160,6 +164,17 @@ constexpr ControlDesign twiceControls[] = {
 };
 constexpr WindowDesign twiceDesign = slipWindow("frmTwice", "Twice", twiceControls);
 
+// One control of each kind that takes its own mouse events, on a window of its own.
+constexpr ControlDesign mouseControls[] = {
+    label("lblTag", "Tag", 120, 120, 900, 300, 0),
+    frame("frmGroup", "Group", 1200, 120, 1200, 900, 1),
+    image("imgPicture", "", 120, 600, 900, 600, 2).withStyle(Style::Stretch),
+    pictureBox("picDraw", "", 1200, 1200, 1200, 600, 3),
+};
+constexpr WindowDesign mouseDesign =
+    topLevel("frmMouse", "Mouse", Border::Sizable, OpenState::Normal, StartPosition::CenterScreen, 3000, 2400,
+             {.controls = mouseControls});
+
 struct Fixture {
     test::NameErrors names;
     test::TestPlatform platform;
@@ -174,6 +189,7 @@ struct Fixture {
                         windowEntry(strayDesign),
                         windowEntry(notAFrameDesign),
                         windowEntry(twiceDesign),
+                        windowEntry(mouseDesign),
                     },
                     "mdiMain"};
     Fixture() {
@@ -299,6 +315,44 @@ private slots:
         selectEntry(sheet.control<QComboBox>("cmbKind"), 0);
         QCOMPARE(sheet.handlerRuns("cmbKind_click"), 2);
         QCOMPARE(sheet.handlerRuns("Form_Click"), 0);
+    }
+
+    // A label, frame, image or picture box keeps every press, double click, release and move over
+    // it from the window below; a left-button release inside it is its click.
+    void mouseEventsStayWithTheControlUnderThePointer_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"lblTag", "frmGroup", "imgPicture", "picDraw"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void mouseEventsStayWithTheControlUnderThePointer() {
+        QFETCH(QString, name);
+        Fixture f;
+        Form& form = f.windows.show("frmMouse");
+        QWidget* c = form.control(qPrintable(name));
+        QVERIFY(c);
+        form.surface()->setMouseTracking(true);
+        c->setMouseTracking(true);
+        QSignalSpy clicks(c, SIGNAL(clicked()));
+        QSignalSpy moves(c, SIGNAL(mouseMoved()));
+        const QPoint inside(4, 4);
+
+        QTest::mouseClick(c, Qt::LeftButton, {}, inside);
+        QCOMPARE(clicks.count(), 1);
+        QTest::mouseClick(c, Qt::RightButton, {}, inside);
+        QCOMPARE(clicks.count(), 1);
+        // Pressed inside, let go outside: no click.
+        QTest::mousePress(c, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(-20, -20));
+        QCOMPARE(clicks.count(), 1);
+        QTest::mouseDClick(c, Qt::LeftButton, {}, inside);
+        QTest::mouseMove(c, QPoint(6, 6));
+        QTRY_VERIFY(moves.count() > 0);
+        QCOMPARE(form.handlerRuns("Form_Click"), 0);
+        QCOMPARE(form.handlerRuns("Form_MouseMove"), 0);
+
+        // The bare window takes them.
+        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, QPoint(2900 / 15, 2300 / 15));
+        QCOMPARE(form.handlerRuns("Form_Click"), 1);
     }
 
     void bindingsListWhatConnectHandlersBound() {

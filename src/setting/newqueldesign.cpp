@@ -1,0 +1,270 @@
+// The setting-rules sheet's design: its controls and the names a screen reader gives its inputs.
+#include "setting/newquelform.h"
+
+namespace qg {
+
+namespace frmNewQuel {
+
+namespace {
+
+constexpr Control<Frame> frmAttributes{"frmAttributes"}, frmActionTable{"frmActionTable"},
+    frameLanguages{"frameLanguages"}, frameSpecialAb{"frameSpecialAb"};
+
+constexpr FontDesign Heading{"MS Sans Serif", 12.0, true, false};
+
+// A label in the heading font, sized to its caption.
+constexpr ControlDesign heading(RowName<Label> n, const char* caption, int left, int top, int width,
+                                int height, int tab) {
+    return label(n, caption, left, top, width, height, tab).withFont(Heading).withStyle(Style::AutoSize);
+}
+
+// clang-format off
+constexpr ControlDesign Controls[] = {
+    //            name                         text                                 Left   Top  Width Height Tab
+    textBox(      "txtName",                   "",                                   120,  360,  2895,  285,   0),
+    heading(      "lblName",                   "Name",                               120,    0,   705,  300,   1),
+    heading(      "lblArchtype",               "Archtype",                          5040,    0,  1080,  300,   2),
+    heading(      "lblGender",                 "Gender",                             120,  720,   915,  300,   3),
+    heading(      "lblAge",                    "Age",                               1200,  720,   495,  300,   4),
+    heading(      "lblHeight",                 "Height",                            2280,  720,   810,  300,   5),
+    heading(      "lblWeight",                 "Weight",                            3360,  720,   855,  300,   6),
+    heading(      "lblEyes",                   "Eyes",                              4440,  720,   600,  300,   7),
+    heading(      "lblHair",                   "Hair",                              5520,  720,   510,  300,   8),
+    textBox(      "txtGender",                 "",                                   120, 1080,   855,  285,   9),
+    textBox(      "txtAge",                    "",                                  1200, 1080,   855,  285,  10),
+    textBox(      "txtHeight",                 "",                                  2280, 1080,   855,  285,  11),
+    textBox(      "txtWeight",                 "",                                  3360, 1080,   855,  285,  12),
+    textBox(      "txtEyes",                   "",                                  4440, 1080,   855,  285,  13),
+    textBox(      "txtHair",                   "",                                  5520, 1080,   855,  285,  14),
+    heading(      "lblPhysicalDesc",           "Physical Description",               120, 1440,  2430,  300,  15),
+    multiLineBox( "txtPhysicalDesc",           "",                                   120, 1800,  6255, 2895,  16).withStyle(Style::WordWrap),
+    heading(      "lblPersonalityBackground",  "Personality and Background",         120, 4800,  3375,  300,  17),
+    multiLineBox( "txtPersonalityBackground",  "",                                   120, 5160,  6255, 2895,  18).withStyle(Style::WordWrap),
+    heading(      "lblRace",                   "Race",                              3240,    0,   645,  300,  19),
+    comboBox(     cmbRace,                     "Race",                              3240,  360,  1455,  315,  20),
+    frame(        frmAttributes,               "Attributes",                         120, 8280, 11535, 1815,  21).withFont(Heading),
+    frame(        frmActionTable,              "Action Table",                     11880, 8280,  3135, 1815,  52).withFont(Heading),
+    comboBox(     cmbArchtype,                 "",                                  4920,  360,  1575,  315,  63).withStyle(Style::Sorted),
+    frame(        frameLanguages,              "Languages ---------  LVL -- RTG",   6600,    0,  3975, 4695,  64).withFont(Heading),
+    frame(        frameSpecialAb,              "Special Abilities",                 6600, 4920,  3975, 3255,  65).withFont(Heading),
+    comboBox(     cmbLangSelection,            "Combo1",                            3240, 1440,  1935,  315, 126),
+
+    // Attributes
+    heading(      "lblAttStr",                 "Strength",                           240,  360,  1065,  300,  22).in(frmAttributes),
+    heading(      "lblAttDex",                 "Dexterity",                          240,  720,  1080,  300,  23).in(frmAttributes),
+    heading(      "lblAttPer",                 "Perception",                         240, 1080,  1305,  300,  24).in(frmAttributes),
+    heading(      "lblAttCha",                 "Charisma",                           240, 1440,  1140,  300,  25).in(frmAttributes),
+    heading(      "lblAttInt",                 "Intelligence",                      2520,  360,  1410,  300,  26).in(frmAttributes),
+    heading(      "lblAttWil",                 "Willpower",                         2520,  720,  1155,  300,  27).in(frmAttributes),
+    heading(      "lblAttSpd",                 "Speed",                             2520, 1080,   795,  300,  28).in(frmAttributes),
+    heading(      "lblAttCon",                 "Constitution",                      2520, 1440,  1470,  300,  29).in(frmAttributes),
+    heading(      "lblAttCombat",              "Combat Rating",                     4920,  360,  1815,  300,  30).in(frmAttributes),
+    heading(      "lblAttMagic",               "Magic Rating",                      4920,  720,  1590,  300,  32).in(frmAttributes),
+    heading(      "lblAttHP",                  "Hit Points",                        4920, 1080,  1185,  300,  31).in(frmAttributes),
+    heading(      "lblHPDam",                  "Hit Point Damage",                  7800,  360,  2130,  300,  44).in(frmAttributes),
+    heading(      "lblSubdual",                "Subdual Damage",                    7800,  720,  2085,  300,  45).in(frmAttributes),
+    heading(      "lblSpellPen",               "Spell Penalty",                     7800, 1080,  1575,  300,  46).in(frmAttributes),
+    heading(      "lblOtherMod",               "Other Modifiers",                   7800, 1440,  1860,  300,  47).in(frmAttributes),
+    textBox(      txtStr,                      "",                                  1680,  360,   735,  285,  33).in(frmAttributes),
+    textBox(      txtDex,                      "",                                  1680,  720,   735,  285,  34).in(frmAttributes),
+    textBox(      txtPer,                      "",                                  1680, 1080,   735,  285,  35).in(frmAttributes),
+    textBox(      txtCha,                      "",                                  1680, 1440,   735,  285,  36).in(frmAttributes),
+    textBox(      txtInt,                      "",                                  4080,  360,   735,  285,  37).in(frmAttributes),
+    textBox(      txtWil,                      "",                                  4080,  720,   735,  285,  38).in(frmAttributes),
+    textBox(      txtSpd,                      "",                                  4080, 1080,   735,  285,  39).in(frmAttributes),
+    textBox(      txtCon,                      "",                                  4080, 1440,   735,  285,  40).in(frmAttributes),
+    textBox(      txtCombat,                   "",                                  6840,  360,   855,  285,  41).in(frmAttributes),
+    textBox(      txtMagic,                    "",                                  6840,  720,   855,  285,  42).in(frmAttributes),
+    textBox(      txtHitPoints,                "",                                  6840, 1080,   855,  285,  43).in(frmAttributes),
+    textBox(      "txtHPDam",                  "",                                 10080,  360,  1335,  285,  48).in(frmAttributes),
+    textBox(      "txtSubdual",                "",                                 10080,  720,  1335,  285,  49).in(frmAttributes),
+    textBox(      "txtSpellPen",               "",                                 10080, 1080,  1335,  285,  50).in(frmAttributes),
+    textBox(      "txtOtherMod",               "",                                 10080, 1440,  1335,  285,  51).in(frmAttributes),
+
+    // Action Table: a band of numbers and its result
+    heading(      "Label1",                    "0 or Less",                          240,  360,  1125,  300,  53).in(frmActionTable),
+    heading(      "Label2",                    "1 to 5",                             240,  600,   705,  300,  54).in(frmActionTable),
+    heading(      "Label3",                    "6 to 10",                            240,  840,   855,  300,  55).in(frmActionTable),
+    heading(      "Label4",                    "11 to 19",                           240, 1080,  1005,  300,  56).in(frmActionTable),
+    heading(      "Label5",                    "20 +",                               240, 1320,   540,  300,  57).in(frmActionTable),
+    heading(      "lblMishap",                 "MISHAP",                            1680,  360,  1035,  300,  58).in(frmActionTable),
+    heading(      "lblFailure",                "FAILURE",                           1680,  600,  1170,  300,  59).in(frmActionTable),
+    heading(      "lblPartial",                "PARTIAL",                           1680,  840,  1125,  300,  60).in(frmActionTable),
+    heading(      "lblSuccess",                "SUCCESS",                           1680, 1080,  1290,  300,  62).in(frmActionTable),
+    heading(      "lblCritical",               "CRITICAL",                          1680, 1320,  1230,  300,  61).in(frmActionTable),
+
+    // Languages: name, LVL, RTG
+    textBox(      txtLang1,                    "",                                   120,  360,  2175,  285,  76).in(frameLanguages),
+    textBox(      "Text22",                    "Text22",                            2520,  360,   615,  285,  86).in(frameLanguages),
+    textBox(      "Text26",                    "Text22",                            3240,  360,   615,  285,  89).in(frameLanguages),
+    textBox(      txtLang2,                    "",                                   120,  720,  2175,  285,  77).in(frameLanguages),
+    textBox(      "Text25",                    "Text22",                            2520,  720,   615,  285,  88).in(frameLanguages),
+    textBox(      "Text23",                    "Text22",                            3240,  720,   615,  285,  87).in(frameLanguages),
+    textBox(      txtLang3,                    "",                                   120, 1080,  2175,  285,  73).in(frameLanguages),
+    textBox(      "Text34",                    "Text22",                            2520, 1080,   615,  285,  97).in(frameLanguages),
+    textBox(      "Text33",                    "Text22",                            3240, 1080,   615,  285,  96).in(frameLanguages),
+    textBox(      txtLang4,                    "",                                   120, 1440,  2175,  285,  74).in(frameLanguages),
+    textBox(      "Text32",                    "Text22",                            2520, 1440,   615,  285,  95).in(frameLanguages),
+    textBox(      "Text31",                    "Text22",                            3240, 1440,   615,  285,  94).in(frameLanguages),
+    textBox(      txtLang5,                    "",                                   120, 1800,  2175,  285,  75).in(frameLanguages),
+    textBox(      "Text30",                    "Text22",                            2520, 1800,   615,  285,  93).in(frameLanguages),
+    textBox(      "Text29",                    "Text22",                            3240, 1800,   615,  285,  92).in(frameLanguages),
+    textBox(      txtLang6,                    "",                                   120, 2160,  2175,  285,  69).in(frameLanguages),
+    textBox(      "Text28",                    "Text22",                            2520, 2160,   615,  285,  91).in(frameLanguages),
+    textBox(      "Text27",                    "Text22",                            3240, 2160,   615,  285,  90).in(frameLanguages),
+    textBox(      txtLang7,                    "",                                   120, 2520,  2175,  285,  70).in(frameLanguages),
+    textBox(      "Text38",                    "Text22",                            2520, 2520,   615,  285, 101).in(frameLanguages),
+    textBox(      "Text37",                    "Text22",                            3240, 2520,   615,  285, 100).in(frameLanguages),
+    textBox(      txtLang8,                    "",                                   120, 2880,  2175,  285,  71).in(frameLanguages),
+    textBox(      "Text36",                    "Text22",                            2520, 2880,   615,  285,  99).in(frameLanguages),
+    textBox(      "Text35",                    "Text22",                            3240, 2880,   615,  285,  98).in(frameLanguages),
+    textBox(      txtLang9,                    "",                                   120, 3240,  2175,  285,  72).in(frameLanguages),
+    textBox(      "Text46",                    "Text22",                            2520, 3240,   615,  285, 109).in(frameLanguages),
+    textBox(      "Text45",                    "Text22",                            3240, 3240,   615,  285, 108).in(frameLanguages),
+    textBox(      txtLang10,                   "",                                   120, 3600,  2175,  285,  68).in(frameLanguages),
+    textBox(      "Text44",                    "Text22",                            2520, 3600,   615,  285, 107).in(frameLanguages),
+    textBox(      "Text43",                    "Text22",                            3240, 3600,   615,  285, 106).in(frameLanguages),
+    textBox(      txtLang11,                   "",                                   120, 3960,  2175,  285,  66).in(frameLanguages),
+    textBox(      "Text42",                    "Text22",                            2520, 3960,   615,  285, 105).in(frameLanguages),
+    textBox(      "Text41",                    "Text22",                            3240, 3960,   615,  285, 104).in(frameLanguages),
+    textBox(      txtLang12,                   "",                                   120, 4320,  2175,  285,  67).in(frameLanguages),
+    textBox(      "Text40",                    "Text22",                            2520, 4320,   615,  285, 103).in(frameLanguages),
+    textBox(      "Text39",                    "Text22",                            3240, 4320,   615,  285, 102).in(frameLanguages),
+
+    // Special Abilities: name and two values
+    textBox(      "Text21",                    "Text1",                              120,  360,  2175,  285,  85).in(frameSpecialAb),
+    textBox(      "Text47",                    "Text22",                            2520,  360,   615,  285, 110).in(frameSpecialAb),
+    textBox(      "Text52",                    "Text22",                            3240,  360,   615,  285, 115).in(frameSpecialAb),
+    textBox(      "Text18",                    "Text1",                              120,  720,  2175,  285,  82).in(frameSpecialAb),
+    textBox(      "Text53",                    "Text22",                            2520,  720,   615,  285, 116).in(frameSpecialAb),
+    textBox(      "Text51",                    "Text22",                            3240,  720,   615,  285, 114).in(frameSpecialAb),
+    textBox(      "Text19",                    "Text1",                              120, 1080,  2175,  285,  83).in(frameSpecialAb),
+    textBox(      "Text50",                    "Text22",                            2520, 1080,   615,  285, 113).in(frameSpecialAb),
+    textBox(      "Text49",                    "Text22",                            3240, 1080,   615,  285, 112).in(frameSpecialAb),
+    textBox(      "Text20",                    "Text1",                              120, 1440,  2175,  285,  84).in(frameSpecialAb),
+    textBox(      "Text48",                    "Text22",                            2520, 1440,   615,  285, 111).in(frameSpecialAb),
+    textBox(      "Text61",                    "Text22",                            3240, 1440,   615,  285, 124).in(frameSpecialAb),
+    textBox(      "Text16",                    "Text1",                              120, 1800,  2175,  285,  80).in(frameSpecialAb),
+    textBox(      "Text60",                    "Text22",                            2520, 1800,   615,  285, 123).in(frameSpecialAb),
+    textBox(      "Text59",                    "Text22",                            3240, 1800,   615,  285, 122).in(frameSpecialAb),
+    textBox(      "Text17",                    "Text1",                              120, 2160,  2175,  285,  81).in(frameSpecialAb),
+    textBox(      "Text58",                    "Text22",                            2520, 2160,   615,  285, 121).in(frameSpecialAb),
+    textBox(      "Text57",                    "Text22",                            3240, 2160,   615,  285, 120).in(frameSpecialAb),
+    textBox(      "Text15",                    "Text1",                              120, 2520,  2175,  285,  79).in(frameSpecialAb),
+    textBox(      "Text56",                    "Text22",                            2520, 2520,   615,  285, 119).in(frameSpecialAb),
+    textBox(      "Text55",                    "Text22",                            3240, 2520,   615,  285, 118).in(frameSpecialAb),
+    textBox(      "Text14",                    "Text14",                             120, 2880,  2175,  285,  78).in(frameSpecialAb),
+    textBox(      "Text54",                    "Text22",                            2520, 2880,   615,  285, 117).in(frameSpecialAb),
+    textBox(      "Text62",                    "Text22",                            3240, 2880,   615,  285, 125).in(frameSpecialAb),
+
+};
+
+// What a screen reader says for each input: its label, and for a language or special ability row
+// the row number and the column.
+constexpr SpokenName SpokenNames[] = {
+    // control                   name                          label tied to it
+    {"txtName",                  "Name",                        "lblName"},
+    {cmbRace,                    "Race",                        "lblRace"},
+    {cmbArchtype,                "Archtype",                    "lblArchtype"},
+    {"txtGender",                "Gender",                      "lblGender"},
+    {"txtAge",                   "Age",                         "lblAge"},
+    {"txtHeight",                "Height",                      "lblHeight"},
+    {"txtWeight",                "Weight",                      "lblWeight"},
+    {"txtEyes",                  "Eyes",                        "lblEyes"},
+    {"txtHair",                  "Hair",                        "lblHair"},
+    {"txtPhysicalDesc",          "Physical Description",        "lblPhysicalDesc"},
+    {"txtPersonalityBackground", "Personality and Background",  "lblPersonalityBackground"},
+    // No label on the sheet: it gets one of its own.
+    {cmbLangSelection,           "Add Language"},
+    {txtStr,                     "Strength",                    "lblAttStr"},
+    {txtDex,                     "Dexterity",                   "lblAttDex"},
+    {txtPer,                     "Perception",                  "lblAttPer"},
+    {txtCha,                     "Charisma",                    "lblAttCha"},
+    {txtInt,                     "Intelligence",                "lblAttInt"},
+    {txtWil,                     "Willpower",                   "lblAttWil"},
+    {txtSpd,                     "Speed",                       "lblAttSpd"},
+    {txtCon,                     "Constitution",                "lblAttCon"},
+    {txtCombat,                  "Combat Rating",               "lblAttCombat"},
+    {txtMagic,                   "Magic Rating",                "lblAttMagic"},
+    {txtHitPoints,               "Hit Points",                  "lblAttHP"},
+    {"txtHPDam",                 "Hit Point Damage",            "lblHPDam"},
+    {"txtSubdual",               "Subdual Damage",              "lblSubdual"},
+    {"txtSpellPen",              "Spell Penalty",               "lblSpellPen"},
+    {"txtOtherMod",              "Other Modifiers",             "lblOtherMod"},
+    // Language rows under the frame heading "Languages ---------  LVL -- RTG".
+    {txtLang1,                   "Language 1"},
+    {"Text22",                   "Language 1 LVL"},
+    {"Text26",                   "Language 1 RTG"},
+    {txtLang2,                   "Language 2"},
+    {"Text25",                   "Language 2 LVL"},
+    {"Text23",                   "Language 2 RTG"},
+    {txtLang3,                   "Language 3"},
+    {"Text34",                   "Language 3 LVL"},
+    {"Text33",                   "Language 3 RTG"},
+    {txtLang4,                   "Language 4"},
+    {"Text32",                   "Language 4 LVL"},
+    {"Text31",                   "Language 4 RTG"},
+    {txtLang5,                   "Language 5"},
+    {"Text30",                   "Language 5 LVL"},
+    {"Text29",                   "Language 5 RTG"},
+    {txtLang6,                   "Language 6"},
+    {"Text28",                   "Language 6 LVL"},
+    {"Text27",                   "Language 6 RTG"},
+    {txtLang7,                   "Language 7"},
+    {"Text38",                   "Language 7 LVL"},
+    {"Text37",                   "Language 7 RTG"},
+    {txtLang8,                   "Language 8"},
+    {"Text36",                   "Language 8 LVL"},
+    {"Text35",                   "Language 8 RTG"},
+    {txtLang9,                   "Language 9"},
+    {"Text46",                   "Language 9 LVL"},
+    {"Text45",                   "Language 9 RTG"},
+    {txtLang10,                  "Language 10"},
+    {"Text44",                   "Language 10 LVL"},
+    {"Text43",                   "Language 10 RTG"},
+    {txtLang11,                  "Language 11"},
+    {"Text42",                   "Language 11 LVL"},
+    {"Text41",                   "Language 11 RTG"},
+    {txtLang12,                  "Language 12"},
+    {"Text40",                   "Language 12 LVL"},
+    {"Text39",                   "Language 12 RTG"},
+    // Special ability rows: a name and two values without headings.
+    {"Text21",                   "Special Ability 1"},
+    {"Text47",                   "Special Ability 1 Value 1"},
+    {"Text52",                   "Special Ability 1 Value 2"},
+    {"Text18",                   "Special Ability 2"},
+    {"Text53",                   "Special Ability 2 Value 1"},
+    {"Text51",                   "Special Ability 2 Value 2"},
+    {"Text19",                   "Special Ability 3"},
+    {"Text50",                   "Special Ability 3 Value 1"},
+    {"Text49",                   "Special Ability 3 Value 2"},
+    {"Text20",                   "Special Ability 4"},
+    {"Text48",                   "Special Ability 4 Value 1"},
+    {"Text61",                   "Special Ability 4 Value 2"},
+    {"Text16",                   "Special Ability 5"},
+    {"Text60",                   "Special Ability 5 Value 1"},
+    {"Text59",                   "Special Ability 5 Value 2"},
+    {"Text17",                   "Special Ability 6"},
+    {"Text58",                   "Special Ability 6 Value 1"},
+    {"Text57",                   "Special Ability 6 Value 2"},
+    {"Text15",                   "Special Ability 7"},
+    {"Text56",                   "Special Ability 7 Value 1"},
+    {"Text55",                   "Special Ability 7 Value 2"},
+    {"Text14",                   "Special Ability 8"},
+    {"Text54",                   "Special Ability 8 Value 1"},
+    {"Text62",                   "Special Ability 8 Value 2"},
+};
+// clang-format on
+
+constexpr WindowDesign Design = childWindow("frmNewQuel", "Quellmar Character Information", 15240, 10185,
+                                            {.controls = Controls, .spokenNames = SpokenNames});
+
+} // namespace
+
+} // namespace frmNewQuel
+
+const WindowDesign& NewQuelForm::formDesign() {
+    return frmNewQuel::Design;
+}
+
+} // namespace qg
