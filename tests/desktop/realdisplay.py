@@ -21,6 +21,8 @@ import time
 import traceback
 import uuid
 
+import spokennames
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 TWIPS_PER_PIXEL = 15
 
@@ -591,14 +593,14 @@ class Test:
             # (6600, 0) and (6600, 4920); name box at 120, two value boxes at 2520 and 3240.
             for n in range(1, 13):
                 y = 360 * n
-                rows.append(dict(window=window, control=f"language {n}", kind="text", left=6720, top=y, width=2175, height=285, words=f"lang {n}"))
-                rows.append(dict(window=window, control=f"language {n} LVL", kind="text", left=9120, top=y, width=615, height=285, words=f"lvl/level {n}"))
-                rows.append(dict(window=window, control=f"language {n} RTG", kind="text", left=9840, top=y, width=615, height=285, words=f"rtg/rating {n}"))
+                rows.append(dict(window=window, control=f"language {n}", kind="text", left=6720, top=y, width=2175, height=285))
+                rows.append(dict(window=window, control=f"language {n} LVL", kind="text", left=9120, top=y, width=615, height=285))
+                rows.append(dict(window=window, control=f"language {n} RTG", kind="text", left=9840, top=y, width=615, height=285))
             for n in range(1, 9):
                 y = 4920 + 360 * n
-                rows.append(dict(window=window, control=f"special ability {n}", kind="text", left=6720, top=y, width=2175, height=285, words=f"abilit {n}"))
-                rows.append(dict(window=window, control=f"special ability {n} value 1", kind="text", left=9120, top=y, width=615, height=285, words=f"abilit {n}"))
-                rows.append(dict(window=window, control=f"special ability {n} value 2", kind="text", left=9840, top=y, width=615, height=285, words=f"abilit {n}"))
+                rows.append(dict(window=window, control=f"special ability {n}", kind="text", left=6720, top=y, width=2175, height=285))
+                rows.append(dict(window=window, control=f"special ability {n} value 1", kind="text", left=9120, top=y, width=615, height=285))
+                rows.append(dict(window=window, control=f"special ability {n} value 2", kind="text", left=9840, top=y, width=615, height=285))
         return rows
 
     def locate(self, surface, rows):
@@ -618,20 +620,6 @@ class Test:
                     found[row["control"]] = (a, (x - ox, y - oy, w, h))
                     break
         return found, everything
-
-    @staticmethod
-    def name_holds(name, words):
-        for word in words.split():
-            alternatives = word.split("/")
-            ok = False
-            for alt in alternatives:
-                if alt.isdigit():
-                    ok = ok or re.search(rf"(?<!\d){alt}(?!\d)", name) is not None
-                else:
-                    ok = ok or alt.lower() in name.lower()
-            if not ok:
-                return False
-        return True
 
     def check_sheet(self, window, title):
         """Layout at the current scale and screen-reader names of one character sheet."""
@@ -662,22 +650,7 @@ class Test:
                    "shared: " + "; ".join(f'"{d}" x{names.count(d)}' for d in dupes) if dupes else "")
         generic = [n for n in names if not n.strip() or re.fullmatch(r"(txt|cmb)?(Text|Combo|List)?\d*", n.strip())]
         self.check(not generic, f"{window}: no text box is announced by a generic name", f"{generic}")
-        unmeant = []
-        for row in rows:
-            if row["kind"] == "text" and row["words"] and row["control"] in found:
-                name = found[row["control"]][0].name
-                if not self.name_holds(name, row["words"]):
-                    unmeant.append(f'{row["control"]} is "{name}" (wants {row["words"]})')
-        shown = unmeant[:8] + ([f"and {len(unmeant) - 8} more"] if len(unmeant) > 8 else [])
-        self.check(not unmeant, f"{window}: each text box is announced by what it holds", "; ".join(shown))
-        untied = []
-        for row in rows:
-            if row["kind"] == "combo" and row["control"] in found:
-                combo = found[row["control"]][0]
-                labels = [l for l in self.r.labels(combo) if l.getRoleName() == "label"]
-                if not any(self.name_holds(l.name, row["words"]) for l in labels):
-                    untied.append(f'{row["control"]} labelled by {[l.name for l in self.r.labels(combo)]} (wants a label with {row["words"]})')
-        self.check(not untied, f"{window}: each combo box is tied to the label that says what it picks", "; ".join(untied))
+        spokennames.check_spoken_names(self, window, surface)
         return frame, surface, found
 
     # The run -----------------------------------------------------------------------------------
@@ -696,6 +669,8 @@ class Test:
         if self.scale == 1:
             self.restored_main_window(main)
             self.about_box(main)
+            spokennames.about_box(self, main)
+            spokennames.religion(self, main)
         self.d20_sheet(main)
         self.setting_sheet(main)
         if self.scale == 1:
@@ -954,8 +929,9 @@ class Test:
         self.tab_to(race, inputs, "the race list")
         self.drop_down()
         self.x.key("Down", "Down", "Return")
-        picked = deadline_poll("a race to be picked", lambda: self.r.fresh(race).name or None, timeout=10)
+        picked = spokennames.poll(lambda: self.r.text(race), timeout=10)
         self.check(picked, "D20 sheet: a race picked from the keyboard", picked)
+        spokennames.check_combo_keeps_its_name(self, "frmNewD20", race, "Race")
         modifier = found["txtStrModifier"][0]
         deadline_poll("the race's modifiers", lambda: self.r.text(modifier).strip(), timeout=10)
         klass = found["cmbClass"][0]
@@ -965,6 +941,7 @@ class Test:
         class_edit = next(c for c in klass if c is not None and c.getRoleName() == "text")
         picked_class = deadline_poll("a class to be picked", lambda: (lambda t: t if t != "Class" else None)(self.r.text(class_edit)), timeout=10)
         self.check(picked_class, "D20 sheet: a class picked from the keyboard", picked_class)
+        spokennames.check_stray_boxes(self, surface)
         roll = found["cmdRollAtt"][0]
         self.tab_to(roll, inputs, "ROLL!")
         self.x.key("space")
@@ -1019,6 +996,9 @@ class Test:
             deadline_poll(f"{title} to be maximized", lambda: {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"} <= set(self.x.atoms(win, "_NET_WM_STATE")), timeout=20)
             self.check(True, f'"{title}" opens maximized from the sheet\'s menu (Alt+{key.upper()})')
             self.check_border(win, f'"{title}"', "sizable")
+            if key in "es":
+                spokennames.check_spoken_names(self, {"e": "frmEquipmentD20", "s": "frmSkillD20"}[key],
+                                               deadline_poll(title, lambda: self.r.top_frame(title)))
             self.x.wm_close(win)
             self.wait_gone(win, f"{title} to close")
 
