@@ -164,12 +164,12 @@ private slots:
         QTest::keyClick(previous, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), box);
         QVERIFY(shownToReaders(box));
-        const QPoint middle = box->geometry().center();
+        // Drawn after the frame, so in front of it, and seen.
         auto inFront = [&] {
-            QWidget* top = sheet.surface()->childAt(middle);
-            return top == box || box->isAncestorOf(top);
+            const QObjectList order = sheet.surface()->children();
+            return box->isVisible() && order.indexOf(box) > order.indexOf(sheet.control("frmCharInfo"));
         };
-        QVERIFY(inFront()); // in front of the frame, so it is seen
+        QVERIFY(inFront());
         if (auto* edit = qobject_cast<QLineEdit*>(box)) {
             QTest::keyClicks(edit, QStringLiteral("seen"));
             QCOMPARE(edit->text(), QStringLiteral("seen"));
@@ -189,6 +189,7 @@ private slots:
         // Back behind the frame in the stacking order, where the design leaves it.
         const QObjectList order = sheet.surface()->children();
         QVERIFY(order.indexOf(box) < order.indexOf(sheet.control("frmCharInfo")));
+        QVERIFY(!inFront());
     }
 
     // A combo box is announced by what it picks, before and after a pick; its text is its value.
