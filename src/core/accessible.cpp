@@ -161,7 +161,8 @@ QAccessibleInterface* programInterfaces(const QString& className, QObject* objec
         return new ComboAccessible(static_cast<QComboBox*>(object));
     if (className == QLatin1String(PictureBox::staticMetaObject.className()))
         return new PictureAccessible(static_cast<PictureBox*>(object));
-    if (className == QLatin1String(Label::staticMetaObject.className()) && object->property(PressProperty).toBool())
+    if (className == QLatin1String(Label::staticMetaObject.className()) &&
+        object->property(PressProperty).toBool())
         return new PressableLabelAccessible(static_cast<Label*>(object));
     return nullptr;
 }

@@ -378,8 +378,8 @@ void orderForReading(QWidget* container) {
     auto place = [](QWidget* w) {
         QWidget* input = w;
         QWidget* at = w;
-        if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy() &&
-                                                    label->buddy()->parent() == w->parent())
+        if (auto* label = qobject_cast<QLabel*>(w);
+            label && label->buddy() && label->buddy()->parent() == w->parent())
             input = label->buddy();
         else if (QLabel* label = siblingLabelOf(w))
             at = label;

@@ -4,9 +4,9 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHash>
-#include <QPointer>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 
 namespace qg {

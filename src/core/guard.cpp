@@ -23,7 +23,8 @@ QString unknownErrorText() {
 void reportRunError(const RunError& error) {
     const bool userFacing =
         error.kind() == RunError::Kind::TypeMismatch || error.kind() == RunError::Kind::Overflow;
-    platform().messageBox(userFacing ? error.message() : unknownErrorText(), appTitle(), Platform::Icon::Warning);
+    platform().messageBox(userFacing ? error.message() : unknownErrorText(), appTitle(),
+                          Platform::Icon::Warning);
 }
 
 void reportUnknownError() {

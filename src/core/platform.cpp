@@ -44,17 +44,18 @@ bool fitsOnScreen(const QFontMetrics& metrics, const QString& text, QSize screen
     // icon and margins; the guess errs on the narrow side.
     constexpr int Chrome = 200;
     const int wrapWidth = std::max(100, std::min(screen.width() / 2, 500) - Chrome / 2);
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, wrapWidth, 1 << 20),
-                                               Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
+    const QRect wrapped =
+        metrics.boundingRect(QRect(0, 0, wrapWidth, 1 << 20), Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
     return wrapped.width() <= screen.width() - Chrome && wrapped.height() <= screen.height() - Chrome;
 }
 
 } // namespace
 
-std::unique_ptr<QMessageBox> QtPlatform::buildMessageBox(const QString& text, const QString& caption, Icon icon,
-                                                          QWidget* parent) {
-    auto box = std::make_unique<QMessageBox>(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                                             caption, text, QMessageBox::Ok, parent);
+std::unique_ptr<QMessageBox> QtPlatform::buildMessageBox(const QString& text, const QString& caption,
+                                                         Icon icon, QWidget* parent) {
+    auto box =
+        std::make_unique<QMessageBox>(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
+                                      caption, text, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -112,7 +113,8 @@ QString plainLines(const QString& text) {
 // the running total of ascent, descent and leading, which lineSpacing() rounds differently.
 bool QtPlatform::measureText(const QFont& font, const QString& text, QRect& rect) {
     const QFontMetrics metrics(font);
-    const QRect all = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop, plainLines(text));
+    const QRect all =
+        metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop, plainLines(text));
     rect.setWidth(all.width());
     rect.setHeight(all.height());
     return true;

@@ -54,8 +54,8 @@ public:
 
     // The box messageBox() shows, built but not shown. A text too long for the screen is cut short
     // with "…", so the box never grows wider or taller than the screen it opens on.
-    static std::unique_ptr<QMessageBox> buildMessageBox(const QString& text, const QString& caption, Icon icon,
-                                                       QWidget* parent);
+    static std::unique_ptr<QMessageBox> buildMessageBox(const QString& text, const QString& caption,
+                                                        Icon icon, QWidget* parent);
 
 private:
     std::mt19937 generator_; // fixed starting state: the same rolls in every run

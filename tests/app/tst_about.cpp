@@ -6,8 +6,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 #include <cmath>
 

@@ -143,8 +143,12 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("stray");
         QTest::addColumn<QString>("after");
-        QTest::newRow("txtWieght") << "txtHight" << "txtWieght" << "txtExp";
-        QTest::newRow("List2") << "txtCharDesc" << "List2" << "txtWeapons";
+        QTest::newRow("txtWieght") << "txtHight"
+                                   << "txtWieght"
+                                   << "txtExp";
+        QTest::newRow("List2") << "txtCharDesc"
+                               << "List2"
+                               << "txtWeapons";
     }
     void strayBoxesShowOnlyWhileFocused() {
         QFETCH(QString, before);
@@ -198,17 +202,46 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("D20 race") << "frmNewD20" << "cmbRace" << "Race" << "Krograis (Blue)";
-        QTest::newRow("D20 class") << "frmNewD20" << "cmbClass" << "Class" << "";
-        QTest::newRow("D20 sex") << "frmNewD20" << "cmbSex" << "Sex" << "";
-        QTest::newRow("setting race") << "frmNewQuel" << "cmbRace" << "Race" << "Brados";
-        QTest::newRow("setting archetype") << "frmNewQuel" << "cmbArchtype" << "Archtype" << "";
-        QTest::newRow("language picker") << "frmNewQuel" << "cmbLangSelection" << "Add Language"
+        QTest::newRow("D20 race") << "frmNewD20"
+                                  << "cmbRace"
+                                  << "Race"
+                                  << "Krograis (Blue)";
+        QTest::newRow("D20 class") << "frmNewD20"
+                                   << "cmbClass"
+                                   << "Class"
+                                   << "";
+        QTest::newRow("D20 sex") << "frmNewD20"
+                                 << "cmbSex"
+                                 << "Sex"
+                                 << "";
+        QTest::newRow("setting race") << "frmNewQuel"
+                                      << "cmbRace"
+                                      << "Race"
+                                      << "Brados";
+        QTest::newRow("setting archetype") << "frmNewQuel"
+                                           << "cmbArchtype"
+                                           << "Archtype"
+                                           << "";
+        QTest::newRow("language picker") << "frmNewQuel"
+                                         << "cmbLangSelection"
+                                         << "Add Language"
                                          << "High Quellmar";
-        QTest::newRow("deity") << "frmReligion" << "cmbDieties" << "Deity" << "Lomith";
-        QTest::newRow("skill") << "frmSkillD20" << "cmbSkillMaster" << "Skill" << "";
-        QTest::newRow("sub-skill") << "frmSkillD20" << "cmbSkillSub" << "Sub-skill" << "";
-        QTest::newRow("skill language") << "frmSkillD20" << "cmbLanguage" << "Language" << "";
+        QTest::newRow("deity") << "frmReligion"
+                               << "cmbDieties"
+                               << "Deity"
+                               << "Lomith";
+        QTest::newRow("skill") << "frmSkillD20"
+                               << "cmbSkillMaster"
+                               << "Skill"
+                               << "";
+        QTest::newRow("sub-skill") << "frmSkillD20"
+                                   << "cmbSkillSub"
+                                   << "Sub-skill"
+                                   << "";
+        QTest::newRow("skill language") << "frmSkillD20"
+                                        << "cmbLanguage"
+                                        << "Language"
+                                        << "";
     }
     void combosKeepTheirNameThroughAPick() {
         QFETCH(QString, window);
@@ -234,52 +267,79 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("container"); // "" for the window itself
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("setting sheet")
-            << "frmNewQuel" << ""
-            << QStringList{"lblName",         "txtName",          "lblRace",
-                           "cmbRace",         "lblArchtype",      "cmbArchtype",
-                           "frameLanguages",  "lblGender",        "txtGender",
-                           "lblAge",          "txtAge",           "lblHeight",
-                           "txtHeight",       "lblWeight",        "txtWeight",
-                           "lblEyes",         "txtEyes",          "lblHair",
-                           "txtHair",         "lblPhysicalDesc",  "txtPhysicalDesc",
-                           "cmbLangSelection", "lblPersonalityBackground", "txtPersonalityBackground",
-                           "frameSpecialAb",  "frmAttributes",    "frmActionTable"};
+        QTest::newRow("setting sheet") << "frmNewQuel"
+                                       << ""
+                                       << QStringList{"lblName",
+                                                      "txtName",
+                                                      "lblRace",
+                                                      "cmbRace",
+                                                      "lblArchtype",
+                                                      "cmbArchtype",
+                                                      "frameLanguages",
+                                                      "lblGender",
+                                                      "txtGender",
+                                                      "lblAge",
+                                                      "txtAge",
+                                                      "lblHeight",
+                                                      "txtHeight",
+                                                      "lblWeight",
+                                                      "txtWeight",
+                                                      "lblEyes",
+                                                      "txtEyes",
+                                                      "lblHair",
+                                                      "txtHair",
+                                                      "lblPhysicalDesc",
+                                                      "txtPhysicalDesc",
+                                                      "cmbLangSelection",
+                                                      "lblPersonalityBackground",
+                                                      "txtPersonalityBackground",
+                                                      "frameSpecialAb",
+                                                      "frmAttributes",
+                                                      "frmActionTable"};
         QTest::newRow("setting attributes")
-            << "frmNewQuel" << "frmAttributes"
-            << QStringList{"lblAttStr", "txtStr", "lblAttInt", "txtInt", "lblAttCombat", "txtCombat",
-                           "lblHPDam", "txtHPDam", "lblAttDex", "txtDex", "lblAttWil", "txtWil",
-                           "lblAttMagic", "txtMagic", "lblSubdual", "txtSubdual", "lblAttPer", "txtPer",
-                           "lblAttSpd", "txtSpd", "lblAttHP", "txtHitPoints", "lblSpellPen", "txtSpellPen",
-                           "lblAttCha", "txtCha", "lblAttCon", "txtCon", "lblOtherMod", "txtOtherMod"};
+            << "frmNewQuel"
+            << "frmAttributes"
+            << QStringList{"lblAttStr",  "txtStr",       "lblAttInt",   "txtInt",      "lblAttCombat",
+                           "txtCombat",  "lblHPDam",     "txtHPDam",    "lblAttDex",   "txtDex",
+                           "lblAttWil",  "txtWil",       "lblAttMagic", "txtMagic",    "lblSubdual",
+                           "txtSubdual", "lblAttPer",    "txtPer",      "lblAttSpd",   "txtSpd",
+                           "lblAttHP",   "txtHitPoints", "lblSpellPen", "txtSpellPen", "lblAttCha",
+                           "txtCha",     "lblAttCon",    "txtCon",      "lblOtherMod", "txtOtherMod"};
         QTest::newRow("setting action table")
-            << "frmNewQuel" << "frmActionTable"
-            << QStringList{"Label1", "lblMishap", "Label2", "lblFailure", "Label3",
-                           "lblPartial", "Label4", "lblSuccess", "Label5", "lblCritical"};
+            << "frmNewQuel"
+            << "frmActionTable"
+            << QStringList{"Label1",     "lblMishap", "Label2",     "lblFailure", "Label3",
+                           "lblPartial", "Label4",    "lblSuccess", "Label5",     "lblCritical"};
         QTest::newRow("setting languages, first rows")
-            << "frmNewQuel" << "frameLanguages"
-            << QStringList{"txtLang1", "Text22", "Text26", "txtLang2", "Text25", "Text23", "txtLang3", "Text34",
-                           "Text33", "txtLang4", "Text32", "Text31", "txtLang5", "Text30", "Text29", "txtLang6",
-                           "Text28", "Text27", "txtLang7", "Text38", "Text37", "txtLang8", "Text36", "Text35",
-                           "txtLang9", "Text46", "Text45", "txtLang10", "Text44", "Text43", "txtLang11",
-                           "Text42", "Text41", "txtLang12", "Text40", "Text39"};
+            << "frmNewQuel"
+            << "frameLanguages"
+            << QStringList{"txtLang1",  "Text22", "Text26", "txtLang2",  "Text25", "Text23",
+                           "txtLang3",  "Text34", "Text33", "txtLang4",  "Text32", "Text31",
+                           "txtLang5",  "Text30", "Text29", "txtLang6",  "Text28", "Text27",
+                           "txtLang7",  "Text38", "Text37", "txtLang8",  "Text36", "Text35",
+                           "txtLang9",  "Text46", "Text45", "txtLang10", "Text44", "Text43",
+                           "txtLang11", "Text42", "Text41", "txtLang12", "Text40", "Text39"};
         QTest::newRow("D20 character information")
-            << "frmNewD20" << "frmCharInfo"
-            << QStringList{"lblName", "txtName",   "lblRace",    "cmbRace", "lblClass",      "cmbClass",
-                           "lblAge",  "txtAge",    "lblHight",   "txtHight", "lblWieght",    "Text16",
-                           "lblExp",  "txtExp",    "lblLevel",   "txtLevel", "lblCharSex",   "cmbSex",
-                           "lblHair", "Text1",     "frmDesc",    "frmAttributes", "frmWeapons", "frameArmor",
-                           "Wealth"};
+            << "frmNewD20"
+            << "frmCharInfo"
+            << QStringList{"lblName",   "txtName",       "lblRace",    "cmbRace",    "lblClass",
+                           "cmbClass",  "lblAge",        "txtAge",     "lblHight",   "txtHight",
+                           "lblWieght", "Text16",        "lblExp",     "txtExp",     "lblLevel",
+                           "txtLevel",  "lblCharSex",    "cmbSex",     "lblHair",    "Text1",
+                           "frmDesc",   "frmAttributes", "frmWeapons", "frameArmor", "Wealth"};
         QTest::newRow("D20 attributes, first rows")
-            << "frmNewD20" << "frmAttributes"
-            << QStringList{"lblBase",        "Label1",    "lblMod",     "lblStr",         "txtBaseStr",
-                           "txtStrModifier", "txtStrMod", "lblCon",     "txtBaseCon",     "txtConModifier",
-                           "txtConMod",      "lblDex",    "txtBaseDex", "txtDexModifier", "txtDexMod",
-                           "lblInt",         "txtBaseInt", "txtIntModifier", "txtIntMod", "lblWis",
-                           "txtBaseWis",     "txtWisModifier", "txtWisMod", "lblCha",    "txtBaseCha",
-                           "txtChaModifier", "txtChaMod", "lblAC",      "txtBaseAc",      "txtAVModifier",
-                           "txtACMod",       "lblHitPoints", "txtHitPoints", "cmdRollAtt"};
-        QTest::newRow("about box") << "frmAbout" << "" << QStringList{"Label1", "picScroll", "lblExit"};
+            << "frmNewD20"
+            << "frmAttributes" << QStringList{"lblBase",      "Label1",         "lblMod",    "lblStr",
+                                              "txtBaseStr",   "txtStrModifier", "txtStrMod", "lblCon",
+                                              "txtBaseCon",   "txtConModifier", "txtConMod", "lblDex",
+                                              "txtBaseDex",   "txtDexModifier", "txtDexMod", "lblInt",
+                                              "txtBaseInt",   "txtIntModifier", "txtIntMod", "lblWis",
+                                              "txtBaseWis",   "txtWisModifier", "txtWisMod", "lblCha",
+                                              "txtBaseCha",   "txtChaModifier", "txtChaMod", "lblAC",
+                                              "txtBaseAc",    "txtAVModifier",  "txtACMod",  "lblHitPoints",
+                                              "txtHitPoints", "cmdRollAtt"};
+        QTest::newRow("about box") << "frmAbout"
+                                   << "" << QStringList{"Label1", "picScroll", "lblExit"};
     }
     void readingOrderFollowsTheScreen() {
         QFETCH(QString, window);

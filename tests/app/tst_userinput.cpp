@@ -76,14 +76,22 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
         QTest::addColumn<Qt::Key>("key");
-        QTest::newRow("D20 name box") << "frmNewD20" << "txtName" << Qt::Key_C;
-        QTest::newRow("D20 class field") << "frmNewD20" << "cmbClass" << Qt::Key_C;
-        QTest::newRow("D20 race list") << "frmNewD20" << "cmbRace" << Qt::Key_K;
-        QTest::newRow("setting description") << "frmNewQuel" << "txtPhysicalDesc" << Qt::Key_X;
-        QTest::newRow("setting race field") << "frmNewQuel" << "cmbRace" << Qt::Key_X;
-        QTest::newRow("religion deity field") << "frmReligion" << "cmbDieties" << Qt::Key_B;
-        QTest::newRow("religion description") << "frmReligion" << "txtDietyInfo" << Qt::Key_B;
-        QTest::newRow("skill field") << "frmSkillD20" << "cmbSkillMaster" << Qt::Key_Q;
+        QTest::newRow("D20 name box") << "frmNewD20"
+                                      << "txtName" << Qt::Key_C;
+        QTest::newRow("D20 class field") << "frmNewD20"
+                                         << "cmbClass" << Qt::Key_C;
+        QTest::newRow("D20 race list") << "frmNewD20"
+                                       << "cmbRace" << Qt::Key_K;
+        QTest::newRow("setting description") << "frmNewQuel"
+                                             << "txtPhysicalDesc" << Qt::Key_X;
+        QTest::newRow("setting race field") << "frmNewQuel"
+                                            << "cmbRace" << Qt::Key_X;
+        QTest::newRow("religion deity field") << "frmReligion"
+                                              << "cmbDieties" << Qt::Key_B;
+        QTest::newRow("religion description") << "frmReligion"
+                                              << "txtDietyInfo" << Qt::Key_B;
+        QTest::newRow("skill field") << "frmSkillD20"
+                                     << "cmbSkillMaster" << Qt::Key_Q;
     }
     void altLetterNeverTypes() {
         QFETCH(QString, window);
@@ -147,7 +155,9 @@ private slots:
                 QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
                 QTest::keyClick(edit, Qt::Key_Z);
                 if (edit->text() != pasted + u'z')
-                    cut << QStringLiteral("%1 %2: %3 characters").arg(window, control->objectName()).arg(edit->text().size());
+                    cut << QStringLiteral("%1 %2: %3 characters")
+                               .arg(window, control->objectName())
+                               .arg(edit->text().size());
             }
         }
         QVERIFY(boxes > 100);
@@ -167,25 +177,29 @@ private slots:
         sheet.control<QAbstractButton>("cmdRollAtt")->click();
         QCOMPARE(p.platform.messages.size(), 1);
         QCOMPARE(p.platform.messages[0].text,
-                 QStringLiteral("Type mismatch: \"the quick brown fox jumps over the lazy \u2026\" is not a number."));
+                 QStringLiteral(
+                     "Type mismatch: \"the quick brown fox jumps over the lazy \u2026\" is not a number."));
         QCOMPARE(p.platform.messages[0].caption, QStringLiteral("quelGen"));
     }
 
     void reportsQuoteAtMostFortyCharacters_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("report");
-        QTest::newRow("short") << "abc" << "Type mismatch: \"abc\" is not a number.";
-        QTest::newRow("40 characters, whole") << QString(40, u'x')
-                                              << "Type mismatch: \"" + QString(40, u'x') + "\" is not a number.";
-        QTest::newRow("41 characters, cut") << QString(41, u'x')
-                                            << "Type mismatch: \"" + QString(40, u'x') + "\u2026\" is not a number.";
-        QTest::newRow("overflow, cut") << "1" + QString(60, u'0')
-                                       << "Overflow: \"1" + QString(39, u'0') +
-                                              "\u2026\" does not fit between -32768 and 32767.";
-        QTest::newRow("overflow, short") << "40000" << "Overflow: \"40000\" does not fit between -32768 and 32767.";
+        QTest::newRow("short") << "abc"
+                               << "Type mismatch: \"abc\" is not a number.";
+        QTest::newRow("40 characters, whole")
+            << QString(40, u'x') << "Type mismatch: \"" + QString(40, u'x') + "\" is not a number.";
+        QTest::newRow("41 characters, cut")
+            << QString(41, u'x') << "Type mismatch: \"" + QString(40, u'x') + "\u2026\" is not a number.";
+        QTest::newRow("overflow, cut")
+            << "1" + QString(60, u'0')
+            << "Overflow: \"1" + QString(39, u'0') + "\u2026\" does not fit between -32768 and 32767.";
+        QTest::newRow("overflow, short") << "40000"
+                                         << "Overflow: \"40000\" does not fit between -32768 and 32767.";
         // A character outside the basic plane is two UTF-16 units: never cut between them.
-        QTest::newRow("no half character") << QString(39, u'a') + QStringLiteral("\U0001F600") + "bbb"
-                                           << "Type mismatch: \"" + QString(39, u'a') + "\u2026\" is not a number.";
+        QTest::newRow("no half character")
+            << QString(39, u'a') + QStringLiteral("\U0001F600") + "bbb"
+            << "Type mismatch: \"" + QString(39, u'a') + "\u2026\" is not a number.";
     }
     void reportsQuoteAtMostFortyCharacters() {
         QFETCH(QString, input);
@@ -226,7 +240,8 @@ private slots:
     void messageBoxNeverOutgrowsTheScreen() {
         QFETCH(QString, text);
         const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-        auto box = QtPlatform::buildMessageBox(text, QStringLiteral("quelGen"), Platform::Icon::Warning, nullptr);
+        auto box =
+            QtPlatform::buildMessageBox(text, QStringLiteral("quelGen"), Platform::Icon::Warning, nullptr);
         box->setModal(false);
         box->show();
         test::settle();
@@ -243,7 +258,8 @@ private slots:
 
     void shortMessagesAreShownWhole() {
         const QString text = QStringLiteral("Class Can Not be Empty");
-        auto box = QtPlatform::buildMessageBox(text, QStringLiteral("quelGen"), Platform::Icon::None, nullptr);
+        auto box =
+            QtPlatform::buildMessageBox(text, QStringLiteral("quelGen"), Platform::Icon::None, nullptr);
         QCOMPARE(box->text(), text);
         QCOMPARE(box->windowTitle(), QStringLiteral("quelGen"));
     }
