@@ -923,6 +923,7 @@ class Test:
             self.close_child(main, "New D20 Character")
             return
 
+        spokennames.check_alt_letter(self, surface, found["txtName"][0], "D20 sheet, Name")
         # A race picked and ROLL! pressed from the keyboard alone.
         inputs = self.focus_candidates(surface)
         race = found["cmbRace"][0]
@@ -944,7 +945,7 @@ class Test:
         spokennames.check_stray_boxes(self, surface)
         roll = found["cmdRollAtt"][0]
         self.tab_to(roll, inputs, "ROLL!")
-        self.x.key("space")
+        self.x.key("Return")
         rolled = ["txtBaseStr", "txtBaseCon", "txtBaseDex", "txtBaseInt", "txtBaseWis", "txtBaseCha",
                   "txtStrMod", "txtConMod", "txtDexMod", "txtIntMod", "txtWisMod", "txtChaMod", "txtHitPoints", "txtGold"]
         values = {}
@@ -957,7 +958,7 @@ class Test:
         except Timeout:
             pass
         self.check(all(re.fullmatch(r"-?\d+", v) for v in values.values()),
-                   "D20 sheet: ROLL! from the keyboard fills in the scores, hit points and gold",
+                   "D20 sheet: ROLL! pressed with Enter fills in the scores, hit points and gold",
                    ", ".join(f"{k}={v!r}" for k, v in values.items()))
         self.top_level_from_sheet(main)
         self.close_child(main, "New D20 Character")

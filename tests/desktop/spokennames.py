@@ -73,14 +73,37 @@ def find_named(t, root, role, name):
     return next((a for a in t.r.walk(root) if a.getRoleName() == role and a.name == name), None)
 
 
+def combo_text(t, combo):
+    """What a combo box shows: its own text, or for an editable one the text of its field."""
+    try:
+        return t.r.text(combo)
+    except NotImplementedError:
+        field = next((c for c in combo if c is not None and c.getRoleName() == "text"), None)
+        return t.r.text(field) if field is not None else t.r.fresh(combo).name
+
+
 def check_combo_keeps_its_name(t, window, combo, name):
     """After a pick the combo box is still announced by what it picks; its text is what was picked."""
     heard = t.r.fresh(combo).name
-    value = t.r.text(combo)
+    value = combo_text(t, combo)
     t.check(heard == name and value and value != name,
             f'{window}: a combo box keeps its name "{name}" after a pick and reads the pick as its text',
             f'name "{heard}", text "{value}"')
     return value
+
+
+def check_alt_letter(t, surface, box, label):
+    """An Alt+letter that no menu entry takes never types into a box. A plain letter typed after it
+    shows that the Alt+letter has been handled by then."""
+    t.tab_to(box, t.focus_candidates(surface), label)
+    before = t.r.text(box)
+    t.x.key("alt+c")
+    t.x.type("q")
+    typed = poll(lambda: t.r.text(box) != before, timeout=10)
+    after = t.r.text(box)
+    t.check(typed and after == before + "q", f"{label}: Alt+C types nothing into the box", f"{before!r} -> {after!r}")
+    t.x.key("BackSpace")
+    poll(lambda: t.r.text(box) == before, timeout=10)
 
 
 def check_stray_boxes(t, surface):
@@ -105,6 +128,11 @@ def check_stray_boxes(t, surface):
         return
     t.check(t.r.showing(wieght), "D20 sheet: the spare Wieght box shows while it has the focus")
     x, y, w, h = t.r.extents(wieght)
+    ox, oy, _, _ = t.r.extents(surface)
+    tol = 1 + t.scale
+    # On the window at 4200, 1200 twips, 1215 x 285.
+    t.check(abs(x - ox - t.px(4200)) <= tol and abs(y - oy - t.px(1200)) <= tol and abs(w - t.px(1215)) <= tol,
+            "D20 sheet: the spare Wieght box shows where the design puts it", f"{x - ox},{y - oy} {w}x{h}")
     frame = t.x.grab(int(x), int(y), int(w), int(h))
     t.x.type("zz")
     typed = poll(lambda: t.r.text(wieght) == "zz", timeout=10)
@@ -129,7 +157,7 @@ def religion(t, main):
         t.tab_to(deity, inputs, "the deity box")
         t.drop_down()
         t.x.key("Down", "Return")
-        poll(lambda: t.r.text(deity) not in ("", "Dieties"), timeout=10)
+        poll(lambda: combo_text(t, deity) not in ("", "Dieties"), timeout=10)
         check_combo_keeps_its_name(t, "frmReligion", deity, "Deity")
     t.close_child(main, "Quellmar Religion")
 
@@ -149,7 +177,7 @@ def about_box(t, main):
             "about box: a reader gets the whole credits as the box's text", f"{len(lines)} lines: {lines[:1]} .. {lines[-1:]}")
     exit_label = poll(lambda: find_named(t, frame, "label", "EXIT"))
     action = exit_label.queryAction() if exit_label else None
-    names = [action.getName(i) for i in range(action.nActions)] if action else []
+    names = [action.getName(i).lower() for i in range(action.nActions)] if action else []
     closed = False
     if t.check("press" in names, "about box: EXIT offers a reader the Press action", f"{names}"):
         action.doAction(names.index("press"))
