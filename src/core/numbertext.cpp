@@ -10,11 +10,20 @@ QString numberText(long long value) {
     return QString::number(value);
 }
 
+QString quotedInput(const QString& text) {
+    constexpr qsizetype Shown = 40;
+    if (text.size() <= Shown)
+        return u'"' + text + u'"';
+    // Never cut between the two halves of a character outside the basic plane.
+    const qsizetype cut = text[Shown - 1].isHighSurrogate() ? Shown - 1 : Shown;
+    return u'"' + text.left(cut) + QStringLiteral("\u2026\"");
+}
+
 namespace {
 
 [[noreturn]] void typeMismatch(const QString& text) {
     throw RunError(RunError::Kind::TypeMismatch,
-                   QStringLiteral("Type mismatch: \"%1\" is not a number.").arg(text));
+                   QStringLiteral("Type mismatch: %1 is not a number.").arg(quotedInput(text)));
 }
 
 [[noreturn]] void overflow(const QString& what) {
@@ -99,7 +108,7 @@ std::int16_t toInt16(const QString& text) {
     const size_t firstSignificant = std::min(whole.find_first_not_of('0'), whole.size());
     whole.erase(0, firstSignificant);
     if (whole.size() > 6)
-        overflow(QStringLiteral("\"%1\"").arg(text));
+        overflow(quotedInput(text));
     long long value = 0;
     for (char d : whole)
         value = value * 10 + (d - '0');
@@ -112,7 +121,7 @@ std::int16_t toInt16(const QString& text) {
         if (first > 5 || (first == 5 && (restNonZero || value % 2 == 1)))
             ++value;
     }
-    return checked16(negative ? -value : value, [&] { return QStringLiteral("\"%1\"").arg(text); });
+    return checked16(negative ? -value : value, [&] { return quotedInput(text); });
 }
 
 std::int16_t add16(int a, int b) {

@@ -86,6 +86,13 @@ constexpr ControlDesign SkillControls[] = {
     {"cmbSkillSub",     ComboBox, "Combo1",  240, 1200, 2055,  315, 4, "Frame1"},
     {"cmbLanguage",     ComboBox, "Combo1",  240, 1800, 2055,  315, 5, "Frame1"},
 };
+
+// The skill list has no labels: each combo box gets one of its own, never shown, saying what it picks.
+constexpr SpokenName SkillSpokenNames[] = {
+    {"cmbSkillMaster",  "Skill"},
+    {"cmbSkillSub",     "Sub-skill"},
+    {"cmbLanguage",     "Language"},
+};
 // clang-format on
 
 const WindowDesign EquipmentDesign{"frmEquipmentD20",
@@ -107,7 +114,10 @@ const WindowDesign SkillDesign{"frmSkillD20",
                                StartPosition::CenterScreen,
                                14460,
                                9885,
-                               SkillControls};
+                               SkillControls,
+                               {},
+                               NoColour,
+                               SkillSpokenNames};
 
 const WindowDesign SpellDesign{"frmSpellD20",
                                "D20 Spell List",

@@ -1,6 +1,7 @@
 #include "d20/newd20form.h"
 
 #include "core/combos.h"
+#include "core/controls.h"
 #include "core/numbertext.h"
 #include "core/platform.h"
 #include "d20/d20rules.h"
@@ -197,9 +198,16 @@ void NewD20Form::connectHandlers() {
 }
 
 void NewD20Form::Form_Load() {
-    // An opaque frame hides the stray boxes lying behind it.
+    // An opaque frame hides the stray boxes lying behind it. The two that keep a place in the Tab
+    // order show, above the frame, only while they have the focus, so that what is typed into them
+    // is seen; hidden, a screen reader does not take them for showing either.
     if (QWidget* frame = control("frmCharInfo"))
         frame->setAutoFillBackground(true);
+    for (const char* stray : {"txtWieght", "List2"})
+        if (QWidget* w = control(stray))
+            Surface::showOnlyWhileFocused(w);
+    if (QWidget* label = control("Label2"))
+        label->hide();
     appendItems(control<QComboBox>("cmbRace"), d20::raceNames());
 }
 

@@ -22,8 +22,16 @@ constexpr ControlDesign religionControls[] = {
     {"List1",          ListBox,  "",                  7920, 1440, 1095,  840, 4},
 };
 
+// No labels on this window: the combo box gets one of its own, never shown.
+constexpr SpokenName religionSpokenNames[] = {
+    {"cmbDieties",    "Deity"},
+    {"txtDietyInfo",  "Diety Information"},
+    {"List1",         "Spare list"},
+};
+
 const WindowDesign religionDesign{"frmReligion", "Quellmar Religion", WindowKind::Child, Border::Sizable,
-                              OpenState::Maximized, StartPosition::PlacedByMain, 4680, 3090, religionControls};
+                              OpenState::Maximized, StartPosition::PlacedByMain, 4680, 3090, religionControls,
+                              {}, NoColour, religionSpokenNames};
 // clang-format on
 
 constexpr const char* brenDescription =

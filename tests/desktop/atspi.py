@@ -134,9 +134,15 @@ class Reader:
         return next(c for c in combo if c is not None and c.getRoleName() == "text")
 
     def combo_text(self, combo):
-        """What a combo box shows: its editor's text, or for a drop-down list its name."""
+        """What a combo box shows: its editor's text, or a drop-down list's own text; its name where
+        it offers no text (the name says what it picks, not what it shows)."""
         editor = next((c for c in self.fresh(combo) if c is not None and c.getRoleName() == "text"), None)
-        return self.text(editor) if editor is not None else self.fresh(combo).name
+        if editor is not None:
+            return self.text(editor)
+        try:
+            return self.text(combo)
+        except NotImplementedError:
+            return self.fresh(combo).name
 
     # The keyboard focus ---------------------------------------------------------------------
     def wait_focus(self, acc, what, timeout=10):
