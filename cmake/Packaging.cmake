@@ -45,8 +45,22 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/quelgen.1.gz DESTINATION ${CMAKE_I
 set(QUELGEN_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quelgen)
 install(FILES ${QUELGEN_PACKAGING_DIR}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
         DESTINATION ${QUELGEN_DOC_DIR})
-# What lintian is told to let pass, each entry with its reason.
-install(FILES ${QUELGEN_PACKAGING_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+# What lintian is told to let pass, each entry with its reason. Lintian treats an override for a tag
+# it does not have as an error, so the AppStream entry joins only where lintian has that tag.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUELGEN_PACKAGING_DIR}/lintian-overrides
+                                                               ${QUELGEN_PACKAGING_DIR}/lintian-overrides-appstream)
+file(READ ${QUELGEN_PACKAGING_DIR}/lintian-overrides QUELGEN_LINTIAN_OVERRIDES)
+find_program(QUELGEN_LINTIAN_EXPLAIN_TAGS lintian-explain-tags)
+if(QUELGEN_LINTIAN_EXPLAIN_TAGS)
+    execute_process(COMMAND ${QUELGEN_LINTIAN_EXPLAIN_TAGS} appstream-metadata-validation-failed
+                    RESULT_VARIABLE unknown_tag OUTPUT_QUIET ERROR_QUIET)
+    if(unknown_tag EQUAL 0)
+        file(READ ${QUELGEN_PACKAGING_DIR}/lintian-overrides-appstream appstream_overrides)
+        string(APPEND QUELGEN_LINTIAN_OVERRIDES "\n${appstream_overrides}")
+    endif()
+endif()
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/packaging/lintian-overrides CONTENT "${QUELGEN_LINTIAN_OVERRIDES}")
+install(FILES ${PROJECT_BINARY_DIR}/packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME quelgen)
 
 # Packaging and installing take what has been built and never start a build of everything first:
