@@ -389,6 +389,13 @@ class Reader:
         e = acc.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
         return tuple(round(v * self.ratio) for v in (e.x, e.y, e.width, e.height))
 
+    def role_name(self, acc):
+        """The role's name as Debian 12 spells it. Newer AT-SPI (Debian 13) names role 43, the push
+        button, just "button"; the role itself, and so what a screen reader says, is the same."""
+        if acc.getRole() == self.pyatspi.ROLE_PUSH_BUTTON:
+            return "push button"
+        return acc.getRoleName()
+
     def has(self, acc, state):
         return self.fresh(acc).getState().contains(state)
 
@@ -520,7 +527,7 @@ class Test:
         """Everything on a sheet that can hold the focus, the editor inside a combo box included."""
         out = []
         for a in self.r.walk(surface):
-            role = a.getRoleName()
+            role = self.r.role_name(a)
             if role in ("text", "combo box", "push button", "list", "check box"):
                 out.append(a)
             if role == "combo box":
@@ -611,7 +618,7 @@ class Test:
             want = (ox + self.px(row["left"]), oy + self.px(row["top"]))
             tol = 1 + self.scale
             for a in everything:
-                if a.getRoleName() != role_of[row["kind"]]:
+                if self.r.role_name(a) != role_of[row["kind"]]:
                     continue
                 x, y, w, h = self.r.extents(a)
                 if abs(x - want[0]) <= tol and abs(y - want[1]) <= tol:
