@@ -17,9 +17,11 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh" "$root/build"
 cd "$root/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+echo "test.sh: build and first pass done after $SECONDS s"
 # The same suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 if ((sanitize)); then
     "$root/scripts/sanitize.sh"
+    echo "test.sh: sanitizer pass done after $SECONDS s"
 else
     echo "test.sh: sanitizer pass left out (--no-sanitize)"
 fi
