@@ -88,7 +88,7 @@ class Test:
         self.x.wait_active(main)
         self.x.key("alt+c")
         menu = deadline_poll("the Creation menu to open", self.r.popup_shown)
-        items = [c.name for c in menu if c is not None and c.getRoleName() == "menu item"]
+        items = [c.name for c in menu if c is not None and self.r.role_name(c) == "menu item"]
         self.check(items == ["D20 Rules", "Quellmar Rules", "House Rules"],
                    "main window: the Creation menu announces its entries by their captions", f"{items}")
         self.x.key("Escape")
@@ -254,7 +254,7 @@ class Test:
             return frame, surface, found
 
         # Only the design's own text boxes count, not the editor Qt puts inside a combo box.
-        boxes = [a for a in everything if a.getRoleName() == "text"]
+        boxes = [a for a in everything if self.r.role_name(a) == "text"]
         names = [a.name for a in boxes]
         dupes = sorted({n for n in names if names.count(n) > 1})
         self.check(not dupes, f"{window}: every text box has a name of its own",

@@ -48,10 +48,10 @@ def check_spoken_names(c, window, root):
     for control, what, expected in spoken_names(window):
         role = role_of(control)
         if what == "name":
-            heard = any(a.getRoleName() == role and a.name == expected for a in everything)
+            heard = any(c.r.role_name(a) == role and a.name == expected for a in everything)
         else:
-            heard = any(a.getRoleName() == "combo box" and
-                        any(l.getRoleName() == "label" and l.name == expected for l in c.r.labels(a))
+            heard = any(c.r.role_name(a) == "combo box" and
+                        any(c.r.role_name(l) == "label" and l.name == expected for l in c.r.labels(a))
                         for a in everything)
         if not heard:
             unheard.append(f'{control} ({what} "{expected}")')
