@@ -45,8 +45,22 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/quelgen.1.gz DESTINATION ${CMAKE_I
 set(QUELGEN_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quelgen)
 install(FILES ${QUELGEN_PACKAGING_DIR}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
         DESTINATION ${QUELGEN_DOC_DIR})
-# What lintian is told to let pass, each entry with its reason.
-install(FILES ${QUELGEN_PACKAGING_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+# What lintian is told to let pass, each entry with its reason. Lintian treats an override for a tag
+# it does not have as an error, so the AppStream entry joins only where lintian has that tag.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUELGEN_PACKAGING_DIR}/lintian-overrides
+                                                               ${QUELGEN_PACKAGING_DIR}/lintian-overrides-appstream)
+file(READ ${QUELGEN_PACKAGING_DIR}/lintian-overrides QUELGEN_LINTIAN_OVERRIDES)
+find_program(QUELGEN_LINTIAN_EXPLAIN_TAGS lintian-explain-tags)
+if(QUELGEN_LINTIAN_EXPLAIN_TAGS)
+    execute_process(COMMAND ${QUELGEN_LINTIAN_EXPLAIN_TAGS} appstream-metadata-validation-failed
+                    RESULT_VARIABLE unknown_tag OUTPUT_QUIET ERROR_QUIET)
+    if(unknown_tag EQUAL 0)
+        file(READ ${QUELGEN_PACKAGING_DIR}/lintian-overrides-appstream appstream_overrides)
+        string(APPEND QUELGEN_LINTIAN_OVERRIDES "\n${appstream_overrides}")
+    endif()
+endif()
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/packaging/lintian-overrides CONTENT "${QUELGEN_LINTIAN_OVERRIDES}")
+install(FILES ${PROJECT_BINARY_DIR}/packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME quelgen)
 
 # Packaging and installing take what has been built and never start a build of everything first:
@@ -118,8 +132,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The windows are laid out for Arial; Liberation Sans has the same metrics.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# The windows are laid out for Arial, and Liberation Sans has its metrics. With the fallback font
+# (DejaVu Sans, wider) headings and labels are cut off, so the font is required, not recommended.
+# dpkg-shlibdeps adds the libraries' dependencies to this list.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -5,8 +5,12 @@
 #include "core/platform.h"
 #include "core/windows.h"
 
+#include "core/accessible.h"
+
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QPainter>
+#include <QShortcut>
 
 namespace qg {
 
@@ -103,6 +107,11 @@ void AboutForm::connectHandlers() {
             w->setMouseTracking(true);
     on(lblExit, &Label::mouseMoved, QG_HANDLER(lblExit_MouseMove));
     on(lblExit, &Label::clicked, QG_HANDLER(lblExit_Click));
+    // A screen reader can press EXIT; Escape closes the box as the window's close command does.
+    if (QWidget* exit = control(lblExit))
+        offerPress(exit);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window());
+    connect(escape, &QShortcut::activated, this, [this] { guard([this] { close(); }); });
 }
 
 void AboutForm::Form_Load() {
@@ -112,6 +121,11 @@ void AboutForm::Form_Load() {
     QFont font = pic->font();
     font.setPointSizeF(14);
     pic->setFont(font);
+    // A reader gets the whole credits, not the part of them that is drawn at the moment.
+    pic->setAccessibleName(QStringLiteral("Credits"));
+    QString readable = credits();
+    readable.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    pic->setReadableText(readable.trimmed());
 }
 
 void AboutForm::Form_Activate() {
@@ -149,7 +163,7 @@ void AboutForm::ScrollCredits() {
         requestStop();
         return;
     }
-    const QSize inner = pic->canvas().size();
+    const QSize inner = pic->canvasSize();
     lngTextHeight = measured.height();
     rctText = {0, inner.height(), inner.width(), inner.height() + lngTextHeight};
     lngLastFrame = 0;
@@ -181,7 +195,8 @@ void AboutForm::drawFrame() {
     auto* pic = control(picScroll);
     pic->clear();
     const QSize size(rctText.Right - rctText.Left, rctText.Bottom - rctText.Top);
-    if (textImage_.isNull() || textSize_ != size || textColour_ != pic->foreColour())
+    if (textImage_.isNull() || textSize_ != size || textColour_ != pic->foreColour() ||
+        textImage_.devicePixelRatio() != pic->devicePixelRatioF())
         renderText(*pic, size);
     {
         QPainter painter(&pic->canvas());
@@ -190,7 +205,7 @@ void AboutForm::drawFrame() {
     --rctText.Top;
     --rctText.Bottom;
     if (rctText.Top < -lngTextHeight) {
-        const int innerHeight = pic->canvas().height();
+        const int innerHeight = pic->canvasSize().height();
         rctText.Top = innerHeight;
         rctText.Bottom = innerHeight + lngTextHeight;
     }
@@ -204,8 +219,12 @@ void AboutForm::renderText(const PictureBox& pic, QSize size) {
     textSize_ = size;
     textColour_ = pic.foreColour();
     int height = 2 * size.height();
+    // At the screen's density, as the box's canvas is; placed in the program's own pixels.
+    const qreal ratio = pic.devicePixelRatioF();
     while (true) {
-        textImage_ = QImage(size.width(), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
+        textImage_ = QImage((QSizeF(size.width(), std::max(height, 1)) * ratio).toSize(),
+                            QImage::Format_ARGB32_Premultiplied);
+        textImage_.setDevicePixelRatio(ratio);
         textImage_.fill(Qt::transparent);
         QPainter painter(&textImage_);
         painter.setFont(pic.font());

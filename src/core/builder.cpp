@@ -1,5 +1,6 @@
 #include "core/builder.h"
 
+#include "core/accessible.h"
 #include "core/combos.h"
 #include "core/controls.h"
 #include "core/guard.h"
@@ -22,6 +23,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -103,6 +105,37 @@ QWidget* createLabel(const ControlDesign& c) {
     return label;
 }
 
+// Keys as users of desktop programs expect them. An Alt+letter that no menu entry took never types
+// into a box or picks in a combo box. Enter on a button presses it, as Space does.
+class KeyHabits : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (auto* button = qobject_cast<QPushButton*>(watched)) {
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (!enter || (key->modifiers() & ~Qt::KeypadModifier))
+                return false;
+            if (!key->isAutoRepeat())
+                button->click();
+            return true;
+        }
+        return (key->modifiers() & Qt::AltModifier) && !key->text().isEmpty() && key->text().at(0).isPrint();
+    }
+};
+
+KeyHabits* keyHabits() {
+    static KeyHabits* habits = new KeyHabits(QCoreApplication::instance());
+    return habits;
+}
+
+// Any text, however long, is kept whole; Qt would cut it at 32,767 characters.
+constexpr int NoLengthLimit = std::numeric_limits<int>::max();
+
 QWidget* createTextBox(const ControlDesign& c) {
     if (c.style & Style::MultiLine) {
         auto* edit = new QPlainTextEdit(QString::fromUtf8(c.text));
@@ -113,10 +146,14 @@ QWidget* createTextBox(const ControlDesign& c) {
             edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         }
         edit->setTabChangesFocus(true);
+        edit->installEventFilter(keyHabits());
         return edit;
     }
-    auto* edit = new QLineEdit(QString::fromUtf8(c.text));
+    auto* edit = new QLineEdit;
+    edit->setMaxLength(NoLengthLimit);
+    edit->setText(QString::fromUtf8(c.text));
     edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    edit->installEventFilter(keyHabits());
     return edit;
 }
 
@@ -143,7 +180,10 @@ QWidget* createCombo(const ControlDesign& c) {
     combo->setInsertPolicy(QComboBox::NoInsert);
     setSorted(combo, c.style & Style::Sorted);
     combo->setMaxVisibleItems(8);
+    combo->installEventFilter(keyHabits());
     if (combo->isEditable()) {
+        combo->lineEdit()->setMaxLength(NoLengthLimit);
+        combo->lineEdit()->installEventFilter(keyHabits());
         combo->setCompleter(nullptr);
         combo->setEditText(QString::fromUtf8(c.text));
         // Leaving the field on a text that matches an entry would pick it too.
@@ -179,8 +219,11 @@ QWidget* createControl(const ControlDesign& c) {
         return new Frame(QString::fromUtf8(c.text));
     case ControlKind::CheckBox:
         return new QCheckBox(QString::fromUtf8(c.text));
-    case ControlKind::Button:
-        return new QPushButton(QString::fromUtf8(c.text));
+    case ControlKind::Button: {
+        auto* button = new QPushButton(QString::fromUtf8(c.text));
+        button->installEventFilter(keyHabits());
+        return button;
+    }
     case ControlKind::PictureBox: {
         auto* box = new PictureBox;
         if (QColor back = colourFor(c.backColour); back.isValid())
@@ -322,6 +365,52 @@ void nameForScreenReaders(const WindowDesign& design, const std::map<QString, QW
         nameFromTable(design, byName);
 }
 
+// The label tied to a control among its siblings, if any.
+QLabel* siblingLabelOf(QWidget* w) {
+    for (QObject* o : w->parent()->children())
+        if (auto* label = qobject_cast<QLabel*>(o); label && label->buddy() == w)
+            return label;
+    return nullptr;
+}
+
+// Screen readers meet a container's controls in the order of its children. They are put in the
+// order of the screen, top to bottom and left to right, each input right after the label tied to it
+// (a label never shown counts as standing at its input). Controls that overlap keep their order, so
+// that whatever is drawn in front stays in front.
+void orderForReading(QWidget* container) {
+    QList<QWidget*> kids;
+    for (QObject* o : container->children())
+        if (auto* w = qobject_cast<QWidget*>(o))
+            kids << w;
+    auto place = [](QWidget* w) {
+        QWidget* input = w;
+        QWidget* at = w;
+        if (auto* label = qobject_cast<QLabel*>(w);
+            label && label->buddy() && label->buddy()->parent() == w->parent())
+            input = label->buddy();
+        else if (QLabel* label = siblingLabelOf(w))
+            at = label;
+        if (at == w && input != w && w->isHidden())
+            at = input;
+        else if (at != w && at->isHidden())
+            at = w;
+        return std::tuple(at->y(), at->x(), w == input ? 1 : 0);
+    };
+    auto overlap = [](QWidget* a, QWidget* b) {
+        return !a->isHidden() && !b->isHidden() && a->geometry().intersects(b->geometry());
+    };
+    QList<QWidget*> ordered;
+    for (QWidget* w : kids) {
+        qsizetype at = ordered.size();
+        while (at > 0 && place(w) < place(ordered[at - 1]) && !overlap(w, ordered[at - 1]))
+            --at;
+        ordered.insert(at, w);
+    }
+    if (ordered != kids)
+        for (QWidget* w : ordered)
+            w->raise();
+}
+
 struct Built {
     const ControlDesign* design;
     QWidget* widget;
@@ -385,6 +474,7 @@ void setTabOrder(const std::vector<Built>& built) {
 } // namespace
 
 std::map<QString, QWidget*> buildControls(const WindowDesign& design, QWidget* surface) {
+    installAccessibleInterfaces();
     const std::vector<Built> built = createControls(design);
     std::map<QString, QWidget*> byName;
     for (const Built& b : built)
@@ -395,6 +485,10 @@ std::map<QString, QWidget*> buildControls(const WindowDesign& design, QWidget* s
     for (const Built& b : built)
         placeControl(b, containerOf(design, *b.design, byName, surface));
     nameForScreenReaders(design, byName);
+    orderForReading(surface);
+    for (const Built& b : built)
+        if (b.design->kind == ControlKind::Frame)
+            orderForReading(b.widget);
     setTabOrder(built);
     return byName;
 }

@@ -1,8 +1,12 @@
 #include "core/controls.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 
 namespace qg {
@@ -84,8 +88,12 @@ void PictureBox::clear() {
 }
 
 QImage& PictureBox::canvas() {
-    if (canvas_.size() != size()) {
-        canvas_ = QImage(size(), QImage::Format_RGB32);
+    // Drawn at the screen's density, so text stays as sharp as the rest of the window when scaled.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (canvas_.size() != pixels || canvas_.devicePixelRatio() != ratio) {
+        canvas_ = QImage(pixels, QImage::Format_RGB32);
+        canvas_.setDevicePixelRatio(ratio);
         canvas_.fill(back_);
     }
     return canvas_;
@@ -105,6 +113,75 @@ void PictureBox::resizeEvent(QResizeEvent*) {
 }
 
 Surface::Surface(QSize designSize, QWidget* parent) : QWidget(parent), design_(designSize) {}
+
+namespace {
+
+constexpr const char* ShownWhileFocused = "qgShownWhileFocused";
+
+// Hides a control shown for the focus once the focus has gone to another control, and puts it back
+// where it stood in the stacking order.
+class HideWhenLeft : public QObject {
+public:
+    using QObject::QObject;
+    void remember(QWidget* control, QWidget* above) { above_[control] = above; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            auto* control = static_cast<QWidget*>(watched);
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            // Leaving the window or opening a popup keeps it: the focus comes back to it.
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                control->hide();
+                if (QWidget* above = above_.value(control))
+                    control->stackUnder(above);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QHash<QWidget*, QPointer<QWidget>> above_;
+};
+
+HideWhenLeft* hideWhenLeft() {
+    static auto* filter = new HideWhenLeft(QCoreApplication::instance());
+    return filter;
+}
+
+} // namespace
+
+void Surface::showOnlyWhileFocused(QWidget* control) {
+    control->setProperty(ShownWhileFocused, true);
+    control->installEventFilter(hideWhenLeft());
+    control->hide();
+}
+
+// Qt's Tab skips hidden controls; the ones shown only while focused take part for the length of the
+// search, and the one that wins is raised so that it is seen. Nothing is painted in between.
+bool Surface::focusNextPrevChild(bool next) {
+    QList<QWidget*> shown;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->property(ShownWhileFocused).toBool() && w->isHidden()) {
+            w->show();
+            shown << w;
+        }
+    const bool moved = QWidget::focusNextPrevChild(next);
+    for (QWidget* w : shown) {
+        if (w->hasFocus()) {
+            const QObjectList& siblings = w->parentWidget()->children();
+            const qsizetype at = siblings.indexOf(w);
+            QWidget* above = nullptr;
+            for (qsizetype i = at + 1; i < siblings.size() && !above; ++i)
+                above = qobject_cast<QWidget*>(siblings[i]);
+            hideWhenLeft()->remember(w, above);
+            w->raise();
+        } else {
+            w->hide();
+        }
+    }
+    return moved;
+}
 
 void Surface::mousePressEvent(QMouseEvent* e) {
     e->accept();

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QString>
 #include <QWidget>
 
 namespace qg {
@@ -53,8 +54,14 @@ public:
     QColor foreColour() const { return fore_; }
     void setForeColour(const QColor& c) { fore_ = c; }
     void clear();
-    QImage& canvas(); // sized to the box's inner area
+    // Sized to the box's inner area, at the screen's pixel density; painted in the box's own pixels.
+    QImage& canvas();
+    // The inner area in the box's own pixels.
+    QSize canvasSize() const { return size(); }
     void refresh();
+    // A text a screen reader reads for the box, since what is drawn on it cannot be read.
+    QString readableText() const { return readable_; }
+    void setReadableText(const QString& text) { readable_ = text; }
 signals:
     void clicked();
     void mouseMoved();
@@ -68,6 +75,7 @@ private:
     QColor back_ = Qt::white;
     QColor fore_ = Qt::black;
     QImage canvas_;
+    QString readable_;
 };
 
 // The client area of a window: reports its design size and the events the forms react to.
@@ -76,6 +84,9 @@ class Surface : public QWidget {
 public:
     Surface(QSize designSize, QWidget* parent = nullptr);
     QSize sizeHint() const override { return design_; }
+    // A control that stays hidden until the Tab key brings the focus to it, and hides again when
+    // the focus leaves: for boxes the design keeps in the Tab order under something that covers them.
+    static void showOnlyWhileFocused(QWidget* control);
 signals:
     void clicked();
     void mouseMoved();
@@ -83,6 +94,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QSize design_;

@@ -13,13 +13,19 @@ NameErrorHook& nameErrorHook() {
 }
 } // namespace
 
-void reportRunError(const char* what) {
-    platform().messageBox(QString::fromUtf8(what), appTitle(), Platform::Icon::Warning);
+QString unknownErrorText() {
+    return QStringLiteral("An unexpected error stopped this action.");
+}
+
+void reportRunError(const RunError& error) {
+    const bool userFacing =
+        error.kind() == RunError::Kind::TypeMismatch || error.kind() == RunError::Kind::Overflow;
+    platform().messageBox(userFacing ? error.message() : unknownErrorText(), appTitle(),
+                          Platform::Icon::Warning);
 }
 
 void reportUnknownError() {
-    platform().messageBox(QStringLiteral("An unexpected error stopped this action."), appTitle(),
-                          Platform::Icon::Warning);
+    platform().messageBox(unknownErrorText(), appTitle(), Platform::Icon::Warning);
 }
 
 void reportNameError(const QString& message) {

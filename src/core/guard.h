@@ -11,14 +11,18 @@
 
 namespace qg {
 
-void reportRunError(const char* what);
+// Type mismatches and overflows are reported with their own message; anything else with one fixed
+// sentence, since an exception's text is written for programmers and may be of any length.
+void reportRunError(const RunError& error);
 void reportUnknownError();
+// The sentence every other failure is reported with.
+QString unknownErrorText();
 
 template <class Handler> void guard(Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
-    } catch (const std::exception& e) {
-        reportRunError(e.what());
+    } catch (const RunError& e) {
+        reportRunError(e);
     } catch (...) {
         reportUnknownError();
     }

@@ -11,11 +11,20 @@ QString numberText(long long value) {
     return QString::number(value);
 }
 
+QString quotedInput(const QString& text) {
+    constexpr qsizetype Shown = 40;
+    if (text.size() <= Shown)
+        return u'"' + text + u'"';
+    // Never cut between the two halves of a character outside the basic plane.
+    const qsizetype cut = text[Shown - 1].isHighSurrogate() ? Shown - 1 : Shown;
+    return u'"' + text.left(cut) + QStringLiteral("\u2026\"");
+}
+
 namespace {
 
 [[noreturn]] void typeMismatch(const QString& text) {
     throw RunError(RunError::Kind::TypeMismatch,
-                   QStringLiteral("Type mismatch: \"%1\" is not a number.").arg(text));
+                   QStringLiteral("Type mismatch: %1 is not a number.").arg(quotedInput(text)));
 }
 
 [[noreturn]] void overflow(const QString& what) {
@@ -122,7 +131,7 @@ std::optional<long long> roundHalfEven(const Decimal& d) {
 } // namespace
 
 std::int16_t toInt16(const QString& text) {
-    const auto describe = [&] { return QStringLiteral("\"%1\"").arg(text); };
+    const auto describe = [&] { return quotedInput(text); };
     const std::optional<long long> value = roundHalfEven(parseDecimal(text));
     if (!value)
         overflow(describe());

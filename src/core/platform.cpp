@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 
 namespace qg {
 
@@ -34,10 +35,47 @@ Platform* setPlatform(Platform* p) {
 // A fixed seed: the same clicks after start give the same numbers in every run.
 QtPlatform::QtPlatform() : generator_(20061124u) {}
 
+namespace {
+
+// Whether the text, wrapped as a message box wraps it, leaves room on the screen for the box's
+// icon, button, margins and title bar.
+bool fitsOnScreen(const QFontMetrics& metrics, const QString& text, QSize screen) {
+    // A message box wraps its text once the box is half the screen wide (500 px at most), less the
+    // icon and margins; the guess errs on the narrow side.
+    constexpr int Chrome = 200;
+    const int wrapWidth = std::max(100, std::min(screen.width() / 2, 500) - Chrome / 2);
+    const QRect wrapped =
+        metrics.boundingRect(QRect(0, 0, wrapWidth, 1 << 20), Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
+    return wrapped.width() <= screen.width() - Chrome && wrapped.height() <= screen.height() - Chrome;
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> QtPlatform::buildMessageBox(const QString& text, const QString& caption,
+                                                         Icon icon, QWidget* parent) {
+    auto box =
+        std::make_unique<QMessageBox>(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
+                                      caption, text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return box;
+    const QSize room = screen->availableGeometry().size();
+    const QFontMetrics metrics(box->font());
+    if (fitsOnScreen(metrics, text, room))
+        return box;
+    const QString more = QStringLiteral("\u2026");
+    qsizetype kept = 0, tooMany = text.size(); // the longest start that fits lies in [kept, tooMany)
+    while (tooMany - kept > 1) {
+        const qsizetype mid = (kept + tooMany) / 2;
+        (fitsOnScreen(metrics, text.left(mid) + more, room) ? kept : tooMany) = mid;
+    }
+    box->setText(text.left(kept) + more);
+    return box;
+}
+
 void QtPlatform::messageBox(const QString& text, const QString& caption, Icon icon) {
-    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, caption, text,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    buildMessageBox(text, caption, icon, QApplication::activeWindow())->exec();
 }
 
 void QtPlatform::beep() {
@@ -58,24 +96,32 @@ float QtPlatform::draw() {
     return static_cast<float>(generator_() >> 8) * (1.0f / 16777216.0f);
 }
 
-bool QtPlatform::measureText(const QFont& font, const QString& text, QRect& rect) {
-    const QFontMetrics metrics(font);
-    QStringList lines = text.split(QStringLiteral("\r\n"));
-    if (text.endsWith(QStringLiteral("\r\n")))
-        lines.removeLast(); // the last line's ending adds no line
-    int width = 0;
-    for (const QString& line : lines)
-        width = std::max(width, metrics.horizontalAdvance(line));
-    rect.setWidth(width);
-    rect.setHeight(int(lines.size()) * metrics.lineSpacing());
-    return true;
-}
+namespace {
 
-int QtPlatform::drawText(QPainter& painter, const QRect& rect, const QString& text) {
+// Lines end in CR LF; the last line's ending adds no line.
+QString plainLines(const QString& text) {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (plain.endsWith(u'\n'))
         plain.chop(1);
+    return plain;
+}
+
+} // namespace
+
+// Measured by the same layout that drawText() draws with, only without wrapping: its line pitch is
+// the running total of ascent, descent and leading, which lineSpacing() rounds differently.
+bool QtPlatform::measureText(const QFont& font, const QString& text, QRect& rect) {
+    const QFontMetrics metrics(font);
+    const QRect all =
+        metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop, plainLines(text));
+    rect.setWidth(all.width());
+    rect.setHeight(all.height());
+    return true;
+}
+
+int QtPlatform::drawText(QPainter& painter, const QRect& rect, const QString& text) {
+    const QString plain = plainLines(text);
     QRect drawn;
     painter.drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, plain,
                      &drawn);

@@ -5,9 +5,12 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <random>
 
+class QMessageBox;
 class QPainter;
+class QWidget;
 
 namespace qg {
 
@@ -48,6 +51,11 @@ public:
     float draw() override;
     bool measureText(const QFont& font, const QString& text, QRect& rect) override;
     int drawText(QPainter& painter, const QRect& rect, const QString& text) override;
+
+    // The box messageBox() shows, built but not shown. A text too long for the screen is cut short
+    // with "…", so the box never grows wider or taller than the screen it opens on.
+    static std::unique_ptr<QMessageBox> buildMessageBox(const QString& text, const QString& caption,
+                                                        Icon icon, QWidget* parent);
 
 private:
     std::mt19937 generator_; // fixed starting state: the same rolls in every run

@@ -101,11 +101,18 @@ constexpr ControlDesign Controls[] = {
     comboBox( "cmbLanguage",     "Combo1",   240, 1800, 2055,  315, 5).in(Frame1),
 
 };
+
+// The skill list has no labels: each combo box gets one of its own, never shown, saying what it picks.
+constexpr SpokenName SpokenNames[] = {
+    {"cmbSkillMaster",  "Skill"},
+    {"cmbSkillSub",     "Sub-skill"},
+    {"cmbLanguage",     "Language"},
+};
 // clang-format on
 
 constexpr WindowDesign Design =
     topLevel("frmSkillD20", "Skill D20 List", Border::Sizable, OpenState::Maximized,
-             StartPosition::CenterScreen, 14460, 9885, {.controls = Controls});
+             StartPosition::CenterScreen, 14460, 9885, {.controls = Controls, .spokenNames = SpokenNames});
 } // namespace
 } // namespace frmSkillD20
 

@@ -17,9 +17,9 @@ constexpr FontDesign GoldFont{"MS Sans Serif", 9.75};
 constexpr ControlDesign Controls[] = {
     //         name              text                       Left   Top  Width Height Tab
     frame(     frmInventory,     "Inventory",              10200,  240, 4815,  9975, 50),
-    textBox(   "txtWieght",      "",                        4200, 1200, 1215,   285, 14),
-    label(     "Label2",         "Label2",                  7080, 5280, 1215,   495, 10),
-    listBox(   "List2",          "",                        5160, 5400, 4095,  2010, 45),
+    textBox(   txtWieght,        "",                        4200, 1200, 1215,   285, 14),
+    label(     Label2,           "Label2",                  7080, 5280, 1215,   495, 10),
+    listBox(   List2,            "",                        5160, 5400, 4095,  2010, 45),
     frame(     frmCharInfo,      "Character Information",    120,  480, 9735, 10095,  0),
 
     textBox(   "txtInventory",   "",                         120,  360, 4575,  9375, 51).in(frmInventory),
@@ -108,8 +108,8 @@ constexpr SpokenName SpokenNames[] = {
     {cmbSex,             "Sex",                    "lblCharSex"},
     {"Text1",            "Hair",                   "lblHair"},
     // The stray box and list behind the character frame: no label of their own, nothing uses them.
-    {"txtWieght",        "Wieght, spare box"},
-    {"List2",            "Spare list"},
+    {txtWieght,          "Wieght, spare box"},
+    {List2,              "Spare list"},
     {"txtCharDesc",      "Character Description"},
     {"txtWeapons",       "Weapons"},
     {txtGold,            "Gold Lumens",            "lblGoldLum"},

@@ -47,9 +47,16 @@ void NewD20Form::connectHandlers() {
 }
 
 void NewD20Form::Form_Load() {
-    // An opaque frame hides the stray boxes lying behind it.
+    // An opaque frame hides the stray boxes lying behind it. The two that keep a place in the Tab
+    // order show, above the frame, only while they have the focus, so that what is typed into them
+    // is seen; hidden, a screen reader does not take them for showing either.
     if (QWidget* frame = control(frmCharInfo))
         frame->setAutoFillBackground(true);
+    for (QWidget* w : {control(txtWieght), control(List2)})
+        if (w)
+            Surface::showOnlyWhileFocused(w);
+    if (QWidget* label = control(Label2))
+        label->hide();
     appendItems(control(cmbRace), d20::raceNames());
 }
 

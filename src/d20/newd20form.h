@@ -11,6 +11,10 @@ namespace qg {
 // The sheet's controls that code reads, writes or binds.
 namespace frmNewD20 {
 constexpr Control<Frame> frmCharInfo{"frmCharInfo"};
+// The stray boxes lying behind the character frame.
+constexpr Control<QLineEdit> txtWieght{"txtWieght"};
+constexpr Control<QListWidget> List2{"List2"};
+constexpr Control<Label> Label2{"Label2"};
 constexpr Control<QComboBox> cmbRace{"cmbRace"}, cmbClass{"cmbClass"}, cmbSex{"cmbSex"};
 constexpr Control<QPushButton> cmdRollAtt{"cmdRollAtt"};
 constexpr Control<QLineEdit> txtLevel{"txtLevel"}, txtHitPoints{"txtHitPoints"}, txtGold{"txtGold"};

@@ -24,10 +24,18 @@ constexpr ControlDesign Controls[] = {
                                                           .withStyle(Style::WordWrap | Style::NoScrollBars),
     listBox(       "List1",         "",                  7920, 1440, 1095,  840, 4),
 };
+
+// No labels on this window: the combo box gets one of its own, never shown.
+constexpr SpokenName SpokenNames[] = {
+    {cmbDieties,      "Deity"},
+    {txtDietyInfo,    "Diety Information"},
+    {"List1",         "Spare list"},
+};
 // clang-format on
 
 constexpr WindowDesign Design =
-    childWindow("frmReligion", "Quellmar Religion", 4680, 3090, {.controls = Controls});
+    childWindow("frmReligion", "Quellmar Religion", 4680, 3090,
+                {.controls = Controls, .spokenNames = SpokenNames});
 
 } // namespace
 

@@ -3,10 +3,13 @@
 #include "core/controls.h"
 #include "support/testplatform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
+#include <cmath>
 
 using namespace qg;
 
@@ -31,6 +34,41 @@ AboutForm& openAbout(test::Program& p, std::uint32_t ticks = 1000) {
 bool nextFrame(test::Program& p, AboutForm& about) {
     p.platform.ticks += 41;
     return about.scrollPass();
+}
+
+// The line pitch as drawn: how far apart two lines of the same text land, found from their pixels.
+int drawnPitch(const QFont& font) {
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        platform().drawText(painter, QRect(0, 0, 200, 200), QStringLiteral("H\r\nH\r\n"));
+    }
+    QList<int> tops; // the first row of each H
+    bool inGlyph = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool lit = false;
+        for (int x = 0; x < image.width() && !lit; ++x)
+            lit = image.pixelColor(x, y) != QColor(Qt::black);
+        if (lit && !inGlyph)
+            tops << y;
+        inGlyph = lit;
+    }
+    return tops.size() == 2 ? tops[1] - tops[0] : -1;
+}
+
+// Opens the about box with its credits in the given face; the run starts on activation, in that face.
+AboutForm& openAboutIn(test::Program& p, const QString& family) {
+    p.platform.ticks = 1000;
+    auto& about = p.windows().show<AboutForm>("frmAbout");
+    auto* box = about.control<PictureBox>("picScroll");
+    QFont face = box->font();
+    face.setFamily(family);
+    box->setFont(face);
+    test::settle();
+    return about;
 }
 
 QColor textColour(QWidget* w) {
@@ -69,6 +107,12 @@ private slots:
     void activationAfterOurActiveWindowClosedRestarts();
     void wrappedCreditsAreDrawnToTheirLastLine();
     void closingTheMainWindowLeavesItScrolling();
+    void escapeClosesItAsTheCloseCommandDoes();
+    void aReaderCanPressExit();
+    void aReaderGetsTheWholeCredits();
+    void restartHeightGoesByTheDrawnPitch();
+    void lastLineHasJustLeftAtTheRestart();
+    void creditsAreDrawnAtTheScreensDensity();
 };
 
 void TestAbout::creditsHaveTheirShape() {
@@ -392,7 +436,8 @@ void TestAbout::wrappedCreditsAreDrawnToTheirLastLine() {
 
     // Where each line lands once long lines wrap at the box's width.
     const QFontMetrics metrics(box->font());
-    const int spacing = metrics.lineSpacing();
+    const int spacing = drawnPitch(box->font());
+    QVERIFY(spacing > 0);
     const QStringList lines = creditLines();
     QList<int> firstRow;
     int rows = 0;
@@ -407,7 +452,7 @@ void TestAbout::wrappedCreditsAreDrawnToTheirLastLine() {
     const int second = lines.indexOf(QStringLiteral("http://www.quellmar.net/marrowick/"));
     QVERIFY(first > 0 && second == first + 1);
     QVERIFY2(firstRow[second] + 1 > lines.size(), "the last address lies below the measured height");
-    // The restart still goes by the height measured without wrapping.
+    // The restart still goes by the height measured without wrapping, at the pitch lines are drawn.
     QCOMPARE(about.textHeight(), int(lines.size()) * spacing);
 
     // Roll until both addresses sit inside the box, just above its bottom edge.
@@ -436,6 +481,124 @@ void TestAbout::closingTheMainWindowLeavesItScrolling() {
     QVERIFY(about.isScrolling());
     QVERIFY(nextFrame(p, about));
     QCOMPARE(p.endCount, 0);
+}
+
+void TestAbout::escapeClosesItAsTheCloseCommandDoes() {
+    test::Program p;
+    QPointer<AboutForm> about = &openAbout(p);
+    nextFrame(p, *about);
+    QTest::keyClick(about->control("picScroll"), Qt::Key_Escape);
+    QVERIFY(about->stopRequested());
+    QCOMPARE(about->handlerRuns("Form_Unload"), 1);
+    test::settle();
+    QVERIFY(!about);
+    QVERIFY(!p.windows().find("frmAbout"));
+    QCOMPARE(p.platform.beeps, 0);
+    QVERIFY(p.platform.messages.isEmpty());
+}
+
+// EXIT stays a label, and a screen reader can press it: a beep, then the box closes.
+void TestAbout::aReaderCanPressExit() {
+    test::Program p;
+    QPointer<AboutForm> about = &openAbout(p);
+    QAccessibleInterface* exit = QAccessible::queryAccessibleInterface(about->control("lblExit"));
+    QVERIFY(exit);
+    QCOMPARE(exit->role(), QAccessible::StaticText);
+    QCOMPARE(exit->text(QAccessible::Name), QStringLiteral("EXIT"));
+    QAccessibleActionInterface* actions = exit->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(p.platform.beeps, 1);
+    test::settle();
+    QVERIFY(!about);
+    QCOMPARE(p.platform.beeps, 1);
+}
+
+// The credits box is read as the credits, all 25 lines that carry text, whatever frame is on view.
+void TestAbout::aReaderGetsTheWholeCredits() {
+    test::Program p;
+    AboutForm& about = openAbout(p);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(about.control("picScroll"));
+    QVERIFY(box);
+    QCOMPARE(box->role(), QAccessible::StaticText);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Credits"));
+    QAccessibleTextInterface* text = box->textInterface();
+    QVERIFY(text);
+    const QString before = text->text(0, text->characterCount());
+    for (int i = 0; i < 50; ++i)
+        nextFrame(p, about);
+    QCOMPARE(text->text(0, text->characterCount()), before);
+    const QStringList lines = before.split(u'\n');
+    QCOMPARE(lines.size(), 25);
+    QCOMPARE(lines.first(), QStringLiteral("Zept Scroller Module"));
+    QCOMPARE(lines.last(), QStringLiteral("http://www.quellmar.net/marrowick/"));
+    QVERIFY(!before.contains(u'\r'));
+    QCOMPARE(box->text(QAccessible::Description), before);
+}
+
+// In DejaVu Sans at 14 pt (19 px) lines are drawn 23 px apart: 26 of them are 598 px.
+void TestAbout::restartHeightGoesByTheDrawnPitch() {
+    test::Program p;
+    AboutForm& about = openAboutIn(p, QStringLiteral("DejaVu Sans"));
+    auto* box = about.control<PictureBox>("picScroll");
+    QCOMPARE(QFontInfo(box->font()).family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(QFontInfo(box->font()).pixelSize(), 19);
+    QCOMPARE(drawnPitch(box->font()), 23);
+    QCOMPARE(about.textHeight(), 598);
+}
+
+// In a face whose lines all fit the box, the text starts again once its last line has just left.
+void TestAbout::lastLineHasJustLeftAtTheRestart() {
+    test::Program p;
+    AboutForm& about = openAboutIn(p, QStringLiteral("Liberation Sans"));
+    auto* box = about.control<PictureBox>("picScroll");
+    QCOMPARE(QFontInfo(box->font()).family(), QStringLiteral("Liberation Sans"));
+    const int pitch = drawnPitch(box->font());
+    QCOMPARE(about.textHeight(), 26 * pitch);
+    // Frames after the last one that showed any text, up to the restart; the 26th line is blank.
+    int blankFrames = 0;
+    while (true) {
+        QVERIFY(nextFrame(p, about));
+        if (about.textRect().Top == InnerBox.height())
+            break;
+        blankFrames = anyPixelNot(box->canvas(), Qt::black) ? 0 : blankFrames + 1;
+    }
+    QVERIFY2(blankFrames > 0 && blankFrames <= 2 * pitch, qPrintable(QString::number(blankFrames)));
+}
+
+// At a scale factor the credits are drawn at the screen's density, not drawn small and blown up;
+// positions and the one-pixel step stay in the program's own pixels. Run with QT_SCALE_FACTOR set.
+void TestAbout::creditsAreDrawnAtTheScreensDensity() {
+    test::Program p;
+    AboutForm& about = openAbout(p);
+    auto* box = about.control<PictureBox>("picScroll");
+    const qreal ratio = box->devicePixelRatioF();
+    if (ratio == 1.0)
+        QSKIP("needs QT_SCALE_FACTOR above 1");
+    QCOMPARE(box->canvas().devicePixelRatio(), ratio);
+    QCOMPARE(box->canvas().size(), (QSizeF(InnerBox) * ratio).toSize());
+    QCOMPARE(about.textRect().Top, InnerBox.height() - 1);
+    for (int i = 0; i < 60; ++i)
+        QVERIFY(nextFrame(p, about));
+    QCOMPARE(about.textRect().Top, InnerBox.height() - 61);
+    // Blown up, the screen pixels of one program pixel all have the same colour; drawn sharp, edges
+    // of letters fall inside program pixels. Only whole ratios have program pixels to look into.
+    if (ratio != std::floor(ratio))
+        return;
+    const QImage canvas = box->canvas();
+    const int step = int(ratio);
+    int split = 0;
+    for (int y = 0; y + step <= canvas.height(); y += step)
+        for (int x = 0; x + step <= canvas.width(); x += step) {
+            const QRgb first = canvas.pixel(x, y);
+            bool uniform = true;
+            for (int dy = 0; dy < step && uniform; ++dy)
+                for (int dx = 0; dx < step && uniform; ++dx)
+                    uniform = canvas.pixel(x + dx, y + dy) == first;
+            split += !uniform;
+        }
+    QVERIFY2(split > 50, qPrintable(QString::number(split)));
 }
 
 QTEST_MAIN(TestAbout)

@@ -8,6 +8,7 @@
 #include "uihelpers.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
@@ -34,6 +35,22 @@ QStringList labelsOf(QWidget* w) {
         if (other && other->role() == QAccessible::StaticText)
             texts << other->text(QAccessible::Name);
     return texts;
+}
+
+// The names of the named controls in a container, in the order a screen reader meets them.
+QStringList readingOrder(QWidget* container) {
+    QStringList names;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(container);
+    for (int i = 0; iface && i < iface->childCount(); ++i)
+        if (QAccessibleInterface* child = iface->child(i); child && child->object())
+            if (const QString name = child->object()->objectName(); !name.isEmpty())
+                names << name;
+    return names;
+}
+
+bool shownToReaders(QWidget* w) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface && !iface->state().invisible && !iface->state().offscreen;
 }
 
 } // namespace
@@ -110,6 +127,7 @@ private slots:
             Form& sheet = p.windows().show(window);
             QWidget* w = sheet.control(control.toLatin1().constData());
             QVERIFY2(w, qPrintable(window + u' ' + control));
+            QVERIFY2(what == u"name" || what == u"label", qPrintable(what));
             const bool byName = what == u"name";
             const QString heard = byName ? spokenName(w) : labelsOf(w).join(u'|');
             if (byName ? heard != expected : !labelsOf(w).contains(expected))
@@ -117,6 +135,220 @@ private slots:
                              .arg(window, control, what, heard, expected);
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // The two stray boxes under the character frame keep their Tab places; while one has the focus
+    // it is drawn above the frame, and otherwise it, like Label2, is not shown to anyone.
+    void strayBoxesShowOnlyWhileFocused_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("stray");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("txtWieght") << "txtHight"
+                                   << "txtWieght"
+                                   << "txtExp";
+        QTest::newRow("List2") << "txtCharDesc"
+                               << "List2"
+                               << "txtWeapons";
+    }
+    void strayBoxesShowOnlyWhileFocused() {
+        QFETCH(QString, before);
+        QFETCH(QString, stray);
+        QFETCH(QString, after);
+        test::Program p;
+        p.windows().show(QStringLiteral("mdiQuellmarMain"));
+        Form& sheet = p.windows().show(QStringLiteral("frmNewD20"));
+        test::settle();
+        QWidget* box = sheet.control(qPrintable(stray));
+        QWidget* previous = sheet.control(qPrintable(before));
+        QWidget* next = sheet.control(qPrintable(after));
+        for (const char* hidden : {"txtWieght", "List2", "Label2"})
+            QVERIFY2(!shownToReaders(sheet.control(hidden)), hidden);
+
+        previous->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(previous, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY(shownToReaders(box));
+        // Drawn after the frame, so in front of it, and seen.
+        auto inFront = [&] {
+            const QObjectList order = sheet.surface()->children();
+            return box->isVisible() && order.indexOf(box) > order.indexOf(sheet.control("frmCharInfo"));
+        };
+        QVERIFY(inFront());
+        if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+            QTest::keyClicks(edit, QStringLiteral("seen"));
+            QCOMPARE(edit->text(), QStringLiteral("seen"));
+        }
+
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QVERIFY(!shownToReaders(box));
+        QVERIFY(!inFront());
+
+        QTest::keyClick(next, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY(shownToReaders(box));
+        QTest::keyClick(box, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), previous);
+        QVERIFY(!shownToReaders(box));
+        // Back behind the frame in the stacking order, where the design leaves it.
+        const QObjectList order = sheet.surface()->children();
+        QVERIFY(order.indexOf(box) < order.indexOf(sheet.control("frmCharInfo")));
+        QVERIFY(!inFront());
+    }
+
+    // A combo box is announced by what it picks, before and after a pick; its text is its value.
+    void combosKeepTheirNameThroughAPick_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("D20 race") << "frmNewD20"
+                                  << "cmbRace"
+                                  << "Race"
+                                  << "Krograis (Blue)";
+        QTest::newRow("D20 class") << "frmNewD20"
+                                   << "cmbClass"
+                                   << "Class"
+                                   << "";
+        QTest::newRow("D20 sex") << "frmNewD20"
+                                 << "cmbSex"
+                                 << "Sex"
+                                 << "";
+        QTest::newRow("setting race") << "frmNewQuel"
+                                      << "cmbRace"
+                                      << "Race"
+                                      << "Brados";
+        QTest::newRow("setting archetype") << "frmNewQuel"
+                                           << "cmbArchtype"
+                                           << "Archtype"
+                                           << "";
+        QTest::newRow("language picker") << "frmNewQuel"
+                                         << "cmbLangSelection"
+                                         << "Add Language"
+                                         << "High Quellmar";
+        QTest::newRow("deity") << "frmReligion"
+                               << "cmbDieties"
+                               << "Deity"
+                               << "Lomith";
+        QTest::newRow("skill") << "frmSkillD20"
+                               << "cmbSkillMaster"
+                               << "Skill"
+                               << "";
+        QTest::newRow("sub-skill") << "frmSkillD20"
+                                   << "cmbSkillSub"
+                                   << "Sub-skill"
+                                   << "";
+        QTest::newRow("skill language") << "frmSkillD20"
+                                        << "cmbLanguage"
+                                        << "Language"
+                                        << "";
+    }
+    void combosKeepTheirNameThroughAPick() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, entry);
+        test::Program p;
+        Form& form = p.windows().show(window);
+        QWidget* combo = form.control(qPrintable(control));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(combo);
+        QCOMPARE(iface->role(), QAccessible::ComboBox);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        if (entry.isEmpty())
+            return;
+        QVERIFY(test::pick(form, qPrintable(control), entry));
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Value), entry);
+    }
+
+    // Readers meet the controls as they stand on the screen, top to bottom and left to right within
+    // each frame, each input right after its label; the Tab order is the design's, untouched.
+    void readingOrderFollowsTheScreen_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("container"); // "" for the window itself
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("setting sheet") << "frmNewQuel"
+                                       << ""
+                                       << QStringList{"lblName",
+                                                      "txtName",
+                                                      "lblRace",
+                                                      "cmbRace",
+                                                      "lblArchtype",
+                                                      "cmbArchtype",
+                                                      "frameLanguages",
+                                                      "lblGender",
+                                                      "txtGender",
+                                                      "lblAge",
+                                                      "txtAge",
+                                                      "lblHeight",
+                                                      "txtHeight",
+                                                      "lblWeight",
+                                                      "txtWeight",
+                                                      "lblEyes",
+                                                      "txtEyes",
+                                                      "lblHair",
+                                                      "txtHair",
+                                                      "lblPhysicalDesc",
+                                                      "txtPhysicalDesc",
+                                                      "cmbLangSelection",
+                                                      "lblPersonalityBackground",
+                                                      "txtPersonalityBackground",
+                                                      "frameSpecialAb",
+                                                      "frmAttributes",
+                                                      "frmActionTable"};
+        QTest::newRow("setting attributes")
+            << "frmNewQuel"
+            << "frmAttributes"
+            << QStringList{"lblAttStr",  "txtStr",       "lblAttInt",   "txtInt",      "lblAttCombat",
+                           "txtCombat",  "lblHPDam",     "txtHPDam",    "lblAttDex",   "txtDex",
+                           "lblAttWil",  "txtWil",       "lblAttMagic", "txtMagic",    "lblSubdual",
+                           "txtSubdual", "lblAttPer",    "txtPer",      "lblAttSpd",   "txtSpd",
+                           "lblAttHP",   "txtHitPoints", "lblSpellPen", "txtSpellPen", "lblAttCha",
+                           "txtCha",     "lblAttCon",    "txtCon",      "lblOtherMod", "txtOtherMod"};
+        QTest::newRow("setting action table")
+            << "frmNewQuel"
+            << "frmActionTable"
+            << QStringList{"Label1",     "lblMishap", "Label2",     "lblFailure", "Label3",
+                           "lblPartial", "Label4",    "lblSuccess", "Label5",     "lblCritical"};
+        QTest::newRow("setting languages, first rows")
+            << "frmNewQuel"
+            << "frameLanguages"
+            << QStringList{"txtLang1",  "Text22", "Text26", "txtLang2",  "Text25", "Text23",
+                           "txtLang3",  "Text34", "Text33", "txtLang4",  "Text32", "Text31",
+                           "txtLang5",  "Text30", "Text29", "txtLang6",  "Text28", "Text27",
+                           "txtLang7",  "Text38", "Text37", "txtLang8",  "Text36", "Text35",
+                           "txtLang9",  "Text46", "Text45", "txtLang10", "Text44", "Text43",
+                           "txtLang11", "Text42", "Text41", "txtLang12", "Text40", "Text39"};
+        QTest::newRow("D20 character information")
+            << "frmNewD20"
+            << "frmCharInfo"
+            << QStringList{"lblName",   "txtName",       "lblRace",    "cmbRace",    "lblClass",
+                           "cmbClass",  "lblAge",        "txtAge",     "lblHight",   "txtHight",
+                           "lblWieght", "Text16",        "lblExp",     "txtExp",     "lblLevel",
+                           "txtLevel",  "lblCharSex",    "cmbSex",     "lblHair",    "Text1",
+                           "frmDesc",   "frmAttributes", "frmWeapons", "frameArmor", "Wealth"};
+        QTest::newRow("D20 attributes, first rows")
+            << "frmNewD20"
+            << "frmAttributes" << QStringList{"lblBase",      "Label1",         "lblMod",    "lblStr",
+                                              "txtBaseStr",   "txtStrModifier", "txtStrMod", "lblCon",
+                                              "txtBaseCon",   "txtConModifier", "txtConMod", "lblDex",
+                                              "txtBaseDex",   "txtDexModifier", "txtDexMod", "lblInt",
+                                              "txtBaseInt",   "txtIntModifier", "txtIntMod", "lblWis",
+                                              "txtBaseWis",   "txtWisModifier", "txtWisMod", "lblCha",
+                                              "txtBaseCha",   "txtChaModifier", "txtChaMod", "lblAC",
+                                              "txtBaseAc",    "txtAVModifier",  "txtACMod",  "lblHitPoints",
+                                              "txtHitPoints", "cmdRollAtt"};
+        QTest::newRow("about box") << "frmAbout"
+                                   << "" << QStringList{"Label1", "picScroll", "lblExit"};
+    }
+    void readingOrderFollowsTheScreen() {
+        QFETCH(QString, window);
+        QFETCH(QString, container);
+        QFETCH(QStringList, order);
+        test::Program p;
+        Form& form = p.windows().show(window);
+        QWidget* parent = container.isEmpty() ? form.surface() : form.control(qPrintable(container));
+        QCOMPARE(readingOrder(parent), order);
     }
 
     void layoutIsInDeviceIndependentPixels() {

@@ -39,7 +39,7 @@ class Reader:
             if a is None:
                 continue
             out.append(a)
-            if a.getRoleName() == "combo box" and not into_combos:
+            if self.role_name(a) == "combo box" and not into_combos:
                 continue
             stack.extend(reversed([c for c in a]))
         return out
@@ -47,6 +47,13 @@ class Reader:
     def extents(self, acc):
         e = acc.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
         return tuple(round(v * self.ratio) for v in (e.x, e.y, e.width, e.height))
+
+    def role_name(self, acc):
+        """The role's name as Debian 12 spells it. Newer AT-SPI (Debian 13) calls the push button's
+        role just "button"; the role, and so what a screen reader says, is the same."""
+        if acc.getRole() == self.pyatspi.ROLE_PUSH_BUTTON:
+            return "push button"
+        return acc.getRoleName()
 
     def has(self, acc, state):
         return self.fresh(acc).getState().contains(state)
@@ -74,7 +81,7 @@ class Reader:
 
     def find(self, root, role, name=None, showing=False):
         for a in self.walk(root):
-            if a.getRoleName() == role and (name is None or a.name == name):
+            if self.role_name(a) == role and (name is None or a.name == name):
                 if not showing or self.showing(a):
                     return a
         return None
@@ -84,7 +91,7 @@ class Reader:
         if app is None:
             return None
         for w in app:
-            if w is not None and w.getRoleName() == "frame" and w.name == title:
+            if w is not None and self.role_name(w) == "frame" and w.name == title:
                 return w
         return None
 
@@ -95,14 +102,14 @@ class Reader:
         if app is None:
             return None
         for w in app:
-            if w is not None and w.getRoleName() == "frame" and w.name.startswith(MAIN_TITLE):
+            if w is not None and self.role_name(w) == "frame" and w.name.startswith(MAIN_TITLE):
                 return w
         return None
 
     def child_frame(self, title):
         """A child window inside the main window, while it is shown."""
         for a in self.walk(self.app()):
-            if a.getRoleName() == "frame" and a.name == title and self.showing(a):
+            if self.role_name(a) == "frame" and a.name == title and self.showing(a):
                 return a
         return None
 
@@ -112,7 +119,7 @@ class Reader:
 
     def menu_bar_entries(self, frame_acc):
         bar = deadline_poll("the menu bar", lambda: self.find(frame_acc, "menu bar"))
-        return bar, [c for c in bar if c is not None and c.getRoleName() == "menu item"]
+        return bar, [c for c in bar if c is not None and self.role_name(c) == "menu item"]
 
     def main_menu_captions(self):
         return [e.name for e in self.menu_bar_entries(self.main_frame())[1]]
@@ -122,21 +129,27 @@ class Reader:
         for top in self.app():
             if top is None:
                 continue
-            stack = [c for c in top if c is not None and c.getRoleName() == "menu bar"]
+            stack = [c for c in top if c is not None and self.role_name(c) == "menu bar"]
             while stack:
                 a = stack.pop()
-                if a.getRoleName() in ("menu", "popup menu") and self.showing(a):
+                if self.role_name(a) in ("menu", "popup menu") and self.showing(a):
                     return a
                 stack.extend(c for c in a if c is not None)
         return None
 
     def combo_editor(self, combo):
-        return next(c for c in combo if c is not None and c.getRoleName() == "text")
+        return next(c for c in combo if c is not None and self.role_name(c) == "text")
 
     def combo_text(self, combo):
-        """What a combo box shows: its editor's text, or for a drop-down list its name."""
-        editor = next((c for c in self.fresh(combo) if c is not None and c.getRoleName() == "text"), None)
-        return self.text(editor) if editor is not None else self.fresh(combo).name
+        """What a combo box shows: its editor's text, or a drop-down list's own text; its name where
+        it offers no text (the name says what it picks, not what it shows)."""
+        editor = next((c for c in self.fresh(combo) if c is not None and self.role_name(c) == "text"), None)
+        if editor is not None:
+            return self.text(editor)
+        try:
+            return self.text(combo)
+        except NotImplementedError:
+            return self.fresh(combo).name
 
     # The keyboard focus ---------------------------------------------------------------------
     def wait_focus(self, acc, what, timeout=10):
@@ -146,11 +159,11 @@ class Reader:
         """Everything on a sheet that can hold the focus, the editor inside a combo box included."""
         out = []
         for a in self.walk(surface):
-            role = a.getRoleName()
+            role = self.role_name(a)
             if role in ("text", "combo box", "push button", "list", "check box"):
                 out.append(a)
             if role == "combo box":
-                out.extend(c for c in a if c is not None and c.getRoleName() == "text")
+                out.extend(c for c in a if c is not None and self.role_name(c) == "text")
         return out
 
     def tab_to(self, x, target, candidates, what, key="Tab", limit=80):
@@ -179,7 +192,7 @@ class Reader:
         for row in rows:
             want = (ox + px(row["left"]), oy + px(row["top"]))
             for a in everything:
-                if a.getRoleName() != role_of[row["kind"]]:
+                if self.role_name(a) != role_of[row["kind"]]:
                     continue
                 x, y, w, h = self.extents(a)
                 if abs(x - want[0]) <= tol and abs(y - want[1]) <= tol:

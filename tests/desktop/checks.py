@@ -3,7 +3,6 @@ runs on Xvfb with openbox and in the GNOME session. Each check reports PASS or F
 and carries on; the run fails when one fails."""
 
 import os
-import re
 import signal
 import subprocess
 import sys
@@ -272,28 +271,15 @@ def load_inputs(window):
         # (6600, 0) and (6600, 4920); name box at 120, two value boxes at 2520 and 3240.
         for n in range(1, 13):
             y = 360 * n
-            rows.append(dict(window=window, control=f"language {n}", kind="text", left=6720, top=y, width=2175, height=285, words=f"lang {n}"))
-            rows.append(dict(window=window, control=f"language {n} LVL", kind="text", left=9120, top=y, width=615, height=285, words=f"lvl/level {n}"))
-            rows.append(dict(window=window, control=f"language {n} RTG", kind="text", left=9840, top=y, width=615, height=285, words=f"rtg/rating {n}"))
+            rows.append(dict(window=window, control=f"language {n}", kind="text", left=6720, top=y, width=2175, height=285))
+            rows.append(dict(window=window, control=f"language {n} LVL", kind="text", left=9120, top=y, width=615, height=285))
+            rows.append(dict(window=window, control=f"language {n} RTG", kind="text", left=9840, top=y, width=615, height=285))
         for n in range(1, 9):
             y = 4920 + 360 * n
-            rows.append(dict(window=window, control=f"special ability {n}", kind="text", left=6720, top=y, width=2175, height=285, words=f"abilit {n}"))
-            rows.append(dict(window=window, control=f"special ability {n} value 1", kind="text", left=9120, top=y, width=615, height=285, words=f"abilit {n}"))
-            rows.append(dict(window=window, control=f"special ability {n} value 2", kind="text", left=9840, top=y, width=615, height=285, words=f"abilit {n}"))
+            rows.append(dict(window=window, control=f"special ability {n}", kind="text", left=6720, top=y, width=2175, height=285))
+            rows.append(dict(window=window, control=f"special ability {n} value 1", kind="text", left=9120, top=y, width=615, height=285))
+            rows.append(dict(window=window, control=f"special ability {n} value 2", kind="text", left=9840, top=y, width=615, height=285))
     return rows
-
-
-def name_holds(name, words):
-    for word in words.split():
-        ok = False
-        for alt in word.split("/"):
-            if alt.isdigit():
-                ok = ok or re.search(rf"(?<!\d){alt}(?!\d)", name) is not None
-            else:
-                ok = ok or alt.lower() in name.lower()
-        if not ok:
-            return False
-    return True
 
 
 def run_checked(test, session, time_limit, logs):

@@ -16,8 +16,8 @@ import sys
 sys.dont_write_bytecode = True  # no cache files in the source tree
 
 from atspi import Reader
-from checks import (ABOUT_TITLE, COLOUR_MAP_TITLE, D20_TITLE, MAIN_MENU, Checks, load_inputs, name_holds,
-                    run_checked)
+import spokennames
+from checks import ABOUT_TITLE, COLOUR_MAP_TITLE, D20_TITLE, MAIN_MENU, Checks, load_inputs, run_checked
 from session import XvfbSession, deadline_poll, poll_or_none
 from x11 import X
 
@@ -58,6 +58,8 @@ class Test:
         if self.scale == 1:
             self.restored_main_window(main)
             self.about_box(main)
+            self.about_box_for_a_reader(main)
+            self.religion(main)
         self.d20_sheet(main)
         self.setting_sheet(main)
         if self.scale == 1:
@@ -86,7 +88,7 @@ class Test:
         self.x.wait_active(main)
         self.x.key("alt+c")
         menu = deadline_poll("the Creation menu to open", self.r.popup_shown)
-        items = [c.name for c in menu if c is not None and c.getRoleName() == "menu item"]
+        items = [c.name for c in menu if c is not None and self.r.role_name(c) == "menu item"]
         self.check(items == ["D20 Rules", "Quellmar Rules", "House Rules"],
                    "main window: the Creation menu announces its entries by their captions", f"{items}")
         self.x.key("Escape")
@@ -203,6 +205,33 @@ class Test:
         self.checks.check_credits_move(about)
         self.checks.check_exit_label(about)
 
+    def about_box_for_a_reader(self, main):
+        """The credits read whole, EXIT pressed through AT-SPI, and Escape closing the box."""
+        about = self.checks.open_about(main)
+        frame = deadline_poll("the about box through AT-SPI", lambda: self.r.top_frame(ABOUT_TITLE))
+        spokennames.check_spoken_names(self.checks, "frmAbout", frame)
+        spokennames.check_credits_read_whole(self.checks, frame)
+        if not spokennames.check_exit_press(self.checks, frame, about):
+            self.checks.close_by_window_manager(about, "the about box")
+        about = self.checks.open_about(main)
+        if not spokennames.check_escape_closes(self.checks, about):
+            self.checks.close_by_window_manager(about, "the about box")
+
+    def religion(self, main):
+        """Every input heard by its name; the deity box keeps its name after a pick."""
+        title = "Quellmar Religion"
+        self.checks.open_from_menu(main, "w", "r")
+        frame, surface = self.r.sheet_surface(title)
+        spokennames.check_spoken_names(self.checks, "frmReligion", surface)
+        deity = self.r.find(surface, "combo box", "Deity")
+        if self.check(deity is not None, 'religion: the deity box is announced as "Deity"'):
+            self.r.tab_to(self.x, deity, self.r.focus_candidates(surface), "the deity box")
+            self.drop_down()
+            self.x.key("Down", "Return")
+            poll_or_none("a deity to be picked", lambda: self.r.combo_text(deity) not in ("", "Dieties"))
+            spokennames.check_combo_keeps_its_name(self.checks, "frmReligion", deity, "Deity")
+        self.checks.close_child(main, title)
+
     def check_sheet(self, window, title):
         """Layout at the current scale and screen-reader names of one character sheet."""
         frame, surface = self.r.sheet_surface(title)
@@ -225,29 +254,14 @@ class Test:
             return frame, surface, found
 
         # Only the design's own text boxes count, not the editor Qt puts inside a combo box.
-        boxes = [a for a in everything if a.getRoleName() == "text"]
+        boxes = [a for a in everything if self.r.role_name(a) == "text"]
         names = [a.name for a in boxes]
         dupes = sorted({n for n in names if names.count(n) > 1})
         self.check(not dupes, f"{window}: every text box has a name of its own",
                    "shared: " + "; ".join(f'"{d}" x{names.count(d)}' for d in dupes) if dupes else "")
         generic = [n for n in names if not n.strip() or re.fullmatch(r"(txt|cmb)?(Text|Combo|List)?\d*", n.strip())]
         self.check(not generic, f"{window}: no text box is announced by a generic name", f"{generic}")
-        unmeant = []
-        for row in rows:
-            if row["kind"] == "text" and row["words"] and row["control"] in found:
-                name = found[row["control"]][0].name
-                if not name_holds(name, row["words"]):
-                    unmeant.append(f'{row["control"]} is "{name}" (wants {row["words"]})')
-        shown = unmeant[:8] + ([f"and {len(unmeant) - 8} more"] if len(unmeant) > 8 else [])
-        self.check(not unmeant, f"{window}: each text box is announced by what it holds", "; ".join(shown))
-        untied = []
-        for row in rows:
-            if row["kind"] == "combo" and row["control"] in found:
-                combo = found[row["control"]][0]
-                labels = [l for l in self.r.labels(combo) if l.getRoleName() == "label"]
-                if not any(name_holds(l.name, row["words"]) for l in labels):
-                    untied.append(f'{row["control"]} labelled by {[l.name for l in self.r.labels(combo)]} (wants a label with {row["words"]})')
-        self.check(not untied, f"{window}: each combo box is tied to the label that says what it picks", "; ".join(untied))
+        spokennames.check_spoken_names(self.checks, window, surface)
         return frame, surface, found
 
     def d20_sheet(self, main):
@@ -261,14 +275,16 @@ class Test:
             self.checks.close_child(main, D20_TITLE)
             return
 
+        spokennames.check_alt_letter(self.checks, surface, found["txtName"][0], "D20 sheet, Name")
         # A race picked and ROLL! pressed from the keyboard alone.
         inputs = self.r.focus_candidates(surface)
         race = found["cmbRace"][0]
         self.r.tab_to(self.x, race, inputs, "the race list")
         self.drop_down()
         self.x.key("Down", "Down", "Return")
-        picked = deadline_poll("a race to be picked", lambda: self.r.fresh(race).name or None, timeout=10)
+        picked = poll_or_none("a race to be picked", lambda: self.r.text(race))
         self.check(picked, "D20 sheet: a race picked from the keyboard", picked)
+        spokennames.check_combo_keeps_its_name(self.checks, "frmNewD20", race, "Race")
         modifier = found["txtStrModifier"][0]
         deadline_poll("the race's modifiers", lambda: self.r.text(modifier).strip(), timeout=10)
         klass = found["cmbClass"][0]
@@ -278,9 +294,10 @@ class Test:
         class_edit = self.r.combo_editor(klass)
         picked_class = deadline_poll("a class to be picked", lambda: (lambda t: t if t != "Class" else None)(self.r.text(class_edit)), timeout=10)
         self.check(picked_class, "D20 sheet: a class picked from the keyboard", picked_class)
+        spokennames.check_stray_boxes(self.checks, surface)
         roll = found["cmdRollAtt"][0]
         self.r.tab_to(self.x, roll, inputs, "ROLL!")
-        self.x.key("space")
+        self.x.key("Return")
         rolled = ["txtBaseStr", "txtBaseCon", "txtBaseDex", "txtBaseInt", "txtBaseWis", "txtBaseCha",
                   "txtStrMod", "txtConMod", "txtDexMod", "txtIntMod", "txtWisMod", "txtChaMod", "txtHitPoints", "txtGold"]
         values = {}
@@ -289,7 +306,7 @@ class Test:
             values.update({c: self.r.text(found[c][0]).strip() for c in rolled})
             return all(re.fullmatch(r"-?\d+", v) for v in values.values())
         self.check(poll_or_none("the rolled numbers", all_numbers, timeout=15),
-                   "D20 sheet: ROLL! from the keyboard fills in the scores, hit points and gold",
+                   "D20 sheet: ROLL! pressed with Enter fills in the scores, hit points and gold",
                    ", ".join(f"{k}={v!r}" for k, v in values.items()))
         self.top_level_from_sheet(main)
         self.checks.close_child(main, D20_TITLE)
@@ -303,13 +320,17 @@ class Test:
 
     def top_level_from_sheet(self, main):
         """The sheet's own menus open the equipment, skill and spell windows: sizable top-levels."""
-        for key, title in (("e", "Equipment D20"), ("s", "Skill D20 List"), ("p", "D20 Spell List")):
+        for key, title, window in (("e", "Equipment D20", "frmEquipmentD20"), ("s", "Skill D20 List", "frmSkillD20"),
+                                   ("p", "D20 Spell List", None)):
             self.x.activate_and_wait(main)
             self.x.key(f"alt+{key}")
             win = self.x.wait_window(title)
             self.x.wait_maximized(win, title)
             self.check(True, f'"{title}" opens maximized from the sheet\'s menu (Alt+{key.upper()})')
             self.checks.check_border(win, f'"{title}"', "sizable")
+            if window:
+                spokennames.check_spoken_names(self.checks, window,
+                                               deadline_poll(title, lambda: self.r.top_frame(title)))
             self.checks.close_by_window_manager(win, title)
 
     def setting_sheet(self, main):

@@ -52,6 +52,22 @@ if(NOT deb_version STREQUAL changelog_version)
     message(FATAL_ERROR "package version ${deb_version} is not the changelog's ${changelog_version}")
 endif()
 
+# The windows are drawn for Liberation Sans's metrics: installing the package must bring the font in,
+# so it is a hard dependency (a recommendation is left out by --no-install-recommends and by some
+# package managers).
+execute_process(COMMAND ${DPKG_DEB} --field ${debs} Depends OUTPUT_VARIABLE depends
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX REPLACE " *, *" ";" depends "${depends}")
+set(font_dependency "")
+foreach(entry ${depends})
+    if(entry MATCHES "^fonts-liberation( |$)")
+        set(font_dependency "${entry}")
+    endif()
+endforeach()
+if(NOT font_dependency)
+    message(FATAL_ERROR "the package does not depend on fonts-liberation; Depends: ${depends}")
+endif()
+
 # Informational tags are shown but do not fail; lintian's own overrides file is honoured.
 execute_process(COMMAND ${LINTIAN} --fail-on error,warning --display-info ${debs}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)

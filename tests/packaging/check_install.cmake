@@ -51,12 +51,8 @@ if(NOT size STREQUAL "0000003000000030")
 endif()
 
 # The installed metainfo finds its desktop entry and icon.
-find_program(APPSTREAMCLI appstreamcli)
-if(NOT APPSTREAMCLI)
-    message(FATAL_ERROR "appstreamcli not found (Debian package appstream)")
-endif()
-execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${PREFIX}
-                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+include(${CMAKE_CURRENT_LIST_DIR}/appstream_validate.cmake)
+appstream_validate(validate-tree ${PREFIX} result output)
 message("${output}")
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "appstreamcli rejected the installed tree")

@@ -1,0 +1,269 @@
+// Keys and long input as users of a desktop program expect them: an Alt+letter that no menu takes
+// never types, Enter presses a focused button, pasted text of any length is kept whole, and error
+// reports stay readable and on the screen whatever was typed.
+
+#include "core/form.h"
+#include "core/guard.h"
+#include "core/numbertext.h"
+#include "core/platform.h"
+#include "support/testplatform.h"
+#include "support/uihelpers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+
+using namespace qg;
+
+namespace {
+
+// The widget that takes the keys of a control: an editable combo's field, or the control itself.
+QWidget* keyTarget(QWidget* control) {
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable())
+        return combo->lineEdit();
+    return control;
+}
+
+QString shownText(QWidget* control) {
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return combo->currentText();
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(control))
+        return edit->toPlainText();
+    return {};
+}
+
+Form& focusOn(test::Program& p, const QString& window, const QString& control, QWidget*& w) {
+    p.windows().show(QStringLiteral("mdiQuellmarMain"));
+    Form& form = p.windows().show(window);
+    test::settle();
+    w = form.control(qPrintable(control));
+    w->setFocus(Qt::TabFocusReason);
+    return form;
+}
+
+// Words and blanks, as a user might paste a page of text.
+QString page(qsizetype length) {
+    QString text;
+    while (text.size() < length)
+        text += QStringLiteral("the quick brown fox jumps over the lazy dog ");
+    text.truncate(length);
+    return text;
+}
+
+QString conversionError(const QString& text) {
+    try {
+        toInt16(text);
+    } catch (const RunError& e) {
+        return e.message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+} // namespace
+
+class UserInputTest : public QObject {
+    Q_OBJECT
+private slots:
+    void altLetterNeverTypes_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("D20 name box") << "frmNewD20"
+                                      << "txtName" << Qt::Key_C;
+        QTest::newRow("D20 class field") << "frmNewD20"
+                                         << "cmbClass" << Qt::Key_C;
+        QTest::newRow("D20 race list") << "frmNewD20"
+                                       << "cmbRace" << Qt::Key_K;
+        QTest::newRow("setting description") << "frmNewQuel"
+                                             << "txtPhysicalDesc" << Qt::Key_X;
+        QTest::newRow("setting race field") << "frmNewQuel"
+                                            << "cmbRace" << Qt::Key_X;
+        QTest::newRow("religion deity field") << "frmReligion"
+                                              << "cmbDieties" << Qt::Key_B;
+        QTest::newRow("religion description") << "frmReligion"
+                                              << "txtDietyInfo" << Qt::Key_B;
+        QTest::newRow("skill field") << "frmSkillD20"
+                                     << "cmbSkillMaster" << Qt::Key_Q;
+    }
+    void altLetterNeverTypes() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(Qt::Key, key);
+        test::Program p;
+        QWidget* w = nullptr;
+        focusOn(p, window, control, w);
+        const QString before = shownText(w);
+        QTest::keyClick(keyTarget(w), key, Qt::AltModifier);
+        QTest::keyClick(keyTarget(w), key, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(shownText(w), before);
+        // Without Alt the same key does reach the box, so the test would see a change.
+        QTest::keyClick(keyTarget(w), key);
+        QVERIFY2(shownText(w) != before, qPrintable(shownText(w)));
+    }
+
+    // Enter and keypad Enter press ROLL! as Space does: with no class picked, the press is reported.
+    void enterPressesAFocusedButton_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
+        QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers();
+        QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+    void enterPressesAFocusedButton() {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        test::Program p;
+        QWidget* roll = nullptr;
+        Form& sheet = focusOn(p, "frmNewD20", "cmdRollAtt", roll);
+        sheet.setText("cmbClass", QString());
+        sheet.setText("txtLevel", QStringLiteral("3"));
+        QTest::keyClick(roll, key, modifiers);
+        test::settle();
+        QCOMPARE(sheet.handlerRuns("cmdRollAtt_Click"), 1);
+        QCOMPARE(p.platform.messages.size(), 1);
+        QCOMPARE(p.platform.messages[0].text, QStringLiteral("Class Can Not be Empty"));
+    }
+
+    // Every single-line box and combo field of every window keeps a paste of 40,000 characters and
+    // what is typed after it.
+    void longPastesAreKeptWhole() {
+        test::Program p;
+        p.windows().show(QStringLiteral("mdiQuellmarMain"));
+        const QString pasted = page(40000);
+        QGuiApplication::clipboard()->setText(pasted);
+        QStringList cut;
+        int boxes = 0;
+        for (const char* window : {"frmNewD20", "frmNewQuel", "frmReligion", "frmSkillD20"}) {
+            Form& form = p.windows().show(QString::fromLatin1(window));
+            test::settle();
+            for (QWidget* control : test::designControls(form)) {
+                auto* combo = qobject_cast<QComboBox*>(control);
+                auto* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
+                if (!edit)
+                    continue;
+                ++boxes;
+                control->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+                QTest::keyClick(edit, Qt::Key_Z);
+                if (edit->text() != pasted + u'z')
+                    cut << QStringLiteral("%1 %2: %3 characters")
+                               .arg(window, control->objectName())
+                               .arg(edit->text().size());
+            }
+        }
+        QVERIFY(boxes > 100);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
+    // A page of words and blanks in Level: the report quotes its first 40 characters and "…".
+    void typeMismatchQuotesTheStartOfALongText() {
+        test::Program p;
+        QWidget* level = nullptr;
+        Form& sheet = focusOn(p, "frmNewD20", "txtLevel", level);
+        QVERIFY(test::pick(sheet, "cmbRace", QStringLiteral("Safazes")));
+        QVERIFY(test::pick(sheet, "cmbClass", QStringLiteral("Warrior")));
+        sheet.setText("txtLevel", page(10000));
+        QCOMPARE(sheet.text("txtLevel").size(), 10000);
+        p.platform.realDrawsWhenEmpty = true;
+        sheet.control<QAbstractButton>("cmdRollAtt")->click();
+        QCOMPARE(p.platform.messages.size(), 1);
+        QCOMPARE(p.platform.messages[0].text,
+                 QStringLiteral(
+                     "Type mismatch: \"the quick brown fox jumps over the lazy \u2026\" is not a number."));
+        QCOMPARE(p.platform.messages[0].caption, QStringLiteral("quelGen"));
+    }
+
+    void reportsQuoteAtMostFortyCharacters_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("short") << "abc"
+                               << "Type mismatch: \"abc\" is not a number.";
+        QTest::newRow("40 characters, whole")
+            << QString(40, u'x') << "Type mismatch: \"" + QString(40, u'x') + "\" is not a number.";
+        QTest::newRow("41 characters, cut")
+            << QString(41, u'x') << "Type mismatch: \"" + QString(40, u'x') + "\u2026\" is not a number.";
+        QTest::newRow("overflow, cut")
+            << "1" + QString(60, u'0')
+            << "Overflow: \"1" + QString(39, u'0') + "\u2026\" does not fit between -32768 and 32767.";
+        QTest::newRow("overflow, short") << "40000"
+                                         << "Overflow: \"40000\" does not fit between -32768 and 32767.";
+        // A character outside the basic plane is two UTF-16 units: never cut between them.
+        QTest::newRow("no half character")
+            << QString(39, u'a') + QStringLiteral("\U0001F600") + "bbb"
+            << "Type mismatch: \"" + QString(39, u'a') + "\u2026\" is not a number.";
+    }
+    void reportsQuoteAtMostFortyCharacters() {
+        QFETCH(QString, input);
+        QFETCH(QString, report);
+        QCOMPARE(conversionError(input), report);
+    }
+
+    // Any other failure is reported with one sentence of the program's own, whatever it said.
+    void otherFailuresShowOneFixedSentence_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("std::runtime_error") << 0;
+        QTest::newRow("a name slip") << 1;
+        QTest::newRow("not an exception class") << 2;
+    }
+    void otherFailuresShowOneFixedSentence() {
+        QFETCH(int, kind);
+        test::Program p;
+        const std::string secret = "internal detail " + std::string(5000, '#');
+        guard([&] {
+            if (kind == 0)
+                throw std::runtime_error(secret);
+            if (kind == 1)
+                throw RunError(RunError::Kind::UnknownName, QString::fromStdString(secret));
+            throw 42;
+        });
+        QCOMPARE(p.platform.messages.size(), 1);
+        QCOMPARE(p.platform.messages[0].text, QStringLiteral("An unexpected error stopped this action."));
+        QCOMPARE(p.platform.messages[0].caption, QStringLiteral("quelGen"));
+    }
+
+    // The real message box, shown without waiting on it, fits on the screen whatever its text.
+    void messageBoxNeverOutgrowsTheScreen_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("10,000 characters of words") << page(10000);
+        QTest::newRow("one word of 10,000 letters") << QString(10000, u'w');
+        QTest::newRow("many short lines") << QString(QStringLiteral("line\n")).repeated(2000);
+    }
+    void messageBoxNeverOutgrowsTheScreen() {
+        QFETCH(QString, text);
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        auto box =
+            QtPlatform::buildMessageBox(text, QStringLiteral("quelGen"), Platform::Icon::Warning, nullptr);
+        box->setModal(false);
+        box->show();
+        test::settle();
+        QVERIFY2(box->width() <= screen.width() && box->height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1x%2 on a %3x%4 screen")
+                                .arg(box->width())
+                                .arg(box->height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        QVERIFY(box->text().endsWith(u'\u2026'));
+        QVERIFY(text.startsWith(box->text().chopped(1)));
+        box->close();
+    }
+
+    void shortMessagesAreShownWhole() {
+        const QString text = QStringLiteral("Class Can Not be Empty");
+        auto box =
+            QtPlatform::buildMessageBox(text, QStringLiteral("quelGen"), Platform::Icon::None, nullptr);
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->windowTitle(), QStringLiteral("quelGen"));
+    }
+};
+
+QTEST_MAIN(UserInputTest)
+#include "tst_userinput.moc"
