@@ -10,3 +10,5 @@ add_custom_target(screenshots
     DEPENDS quelgen-screenshots
     COMMENT "Rendering docs/screenshots"
     VERBATIM)
+# The tests' driving helpers are header-only, so the tool needs their folder and no test library.
+target_include_directories(quelgen-screenshots PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../tests)

@@ -10,6 +10,7 @@
 #include "core/combos.h"
 #include "core/form.h"
 #include "core/windows.h"
+#include "support/driving.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -35,8 +36,7 @@ constexpr int ScreenHeight = 800;
 // Lets layouts, pending paints and deferred deletions finish before a picture is taken.
 void settle(int ms = 150) {
     QTest::qWait(ms);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    qg::test::settle();
 }
 
 [[noreturn]] void fail(const QString& what) {
@@ -57,13 +57,9 @@ template <class W> W* need(qg::Form& form, const char* name) {
     return w;
 }
 
-// Picks the entry with this exact text, as the user would from the list.
 void pick(qg::Form& form, const char* combo, const QString& entry) {
-    auto* box = need<QComboBox>(form, combo);
-    const int i = box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i < 0)
+    if (!qg::test::pick(form, combo, entry))
         fail(QLatin1String(combo) + QStringLiteral(" has no entry \"") + entry + QLatin1Char('"'));
-    qg::selectEntry(box, i);
 }
 
 void type(qg::Form& form, const char* box, const QString& text) {

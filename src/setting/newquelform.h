@@ -29,13 +29,14 @@ public:
     // The message shown when a language is picked while every language row holds text.
     static const QString LanguagesFullMessage;
 
-    void cmbRace_click();
-    void cmbArchtype_click();
-    void cmbLangSelection_click();
-
 protected:
     void Form_Load() override;
     void connectHandlers() override;
+
+private:
+    void cmbRace_click();
+    void cmbArchtype_click();
+    void cmbLangSelection_click();
 };
 
 } // namespace qg

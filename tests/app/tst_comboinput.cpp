@@ -2,6 +2,7 @@
 
 #include "core/combos.h"
 #include "core/form.h"
+#include "support/sheetboxes.h"
 #include "testplatform.h"
 #include "uihelpers.h"
 
@@ -160,8 +161,7 @@ void ComboInputTest::scrollingPastTheRaceKeepsTheAttributes() {
     test::Program p;
     Form& sheet = p.windows().show("frmNewQuel");
     QVERIFY(test::pick(sheet, "cmbRace", "Safazes"));
-    const QStringList boxes = {"txtStr", "txtDex", "txtPer",    "txtCha",   "txtInt",      "txtWil",
-                               "txtSpd", "txtCon", "txtCombat", "txtMagic", "txtHitPoints"};
+    const QStringList& boxes = test::QuelAttributeBoxes;
     const QStringList attributes = test::textsOf(sheet, boxes);
     QVERIFY(!attributes.first().isEmpty());
     giveFocus(sheet.control("txtName"));

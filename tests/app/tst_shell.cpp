@@ -240,6 +240,46 @@ private slots:
         QVERIFY(p.platform.messages.isEmpty());
     }
 
+    // Choosing an open window's entry again brings that window forward as the user left it: no
+    // second copy, no fresh load, and the window that was in front stays open behind it.
+    void choosingAnOpenWindowAgainBringsItForwardAsLeft_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("typedInto"); // a text box whose text must survive; "" for none
+        QTest::newRow("D20 sheet") << "mnuNewD20"
+                                   << "frmNewD20"
+                                   << "txtName";
+        QTest::newRow("setting sheet") << "mnuNewQuel"
+                                       << "frmNewQuel"
+                                       << "txtName";
+        QTest::newRow("placeholder") << "mnuKingdoms"
+                                     << "frmKingdoms"
+                                     << "";
+    }
+    void choosingAnOpenWindowAgainBringsItForwardAsLeft() {
+        QFETCH(QString, entry);
+        QFETCH(QString, window);
+        QFETCH(QString, typedInto);
+        Program p;
+        Form& main = p.windows().show(MainWindowName);
+        QVERIFY(test::trigger(main, qPrintable(entry)));
+        Form& chosen = p.windows().get(window);
+        if (!typedInto.isEmpty())
+            QTest::keyClicks(chosen.control(qPrintable(typedInto)), QStringLiteral("Orla"));
+        QVERIFY(test::trigger(main, "mnuWildlife"));
+        QMdiArea* area = chosen.subWindow()->mdiArea();
+        QCOMPARE(area->activeSubWindow(), p.windows().get("frmWildlife").subWindow());
+
+        QVERIFY(test::trigger(main, qPrintable(entry)));
+        QCOMPARE(area->activeSubWindow(), chosen.subWindow());
+        QCOMPARE(area->subWindowList().size(), 2);
+        QVERIFY(p.windows().isLoaded("frmWildlife"));
+        QCOMPARE(chosen.handlerRuns("Form_Load"), 1);
+        if (!typedInto.isEmpty())
+            QCOMPARE(chosen.text(qPrintable(typedInto)), QStringLiteral("Orla"));
+        QVERIFY(p.platform.messages.isEmpty());
+    }
+
     void placeholderReopensEmptyAndRestoresToItsDesignSize() {
         Program p;
         Form& rules = p.windows().show("frmAddHouseRules");

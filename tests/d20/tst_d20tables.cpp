@@ -3,6 +3,7 @@
 #include "d20/d20tables.h"
 #include "d20/newd20form.h"
 #include "support/fixtures.h"
+#include "support/sheetboxes.h"
 #include "support/testplatform.h"
 #include "support/uihelpers.h"
 
@@ -28,9 +29,6 @@ QList<QStringList> classFixture() {
 enum { RaceNumber, RacePeople, RaceClasses, RaceClassCount, RaceSexes, RaceStr, RaceColumns = RaceStr + 6 };
 // Class fixture columns.
 enum { ClassName, ClassH, ClassRule, ClassRacialRule, ClassN, ClassM, ClassK, ClassColumns };
-
-const QStringList ModifierBoxes{"txtStrModifier", "txtDexModifier", "txtConModifier",
-                                "txtWisModifier", "txtIntModifier", "txtChaModifier"};
 
 NewD20Form& openSheet(Program& p) {
     return p.windows().show<NewD20Form>(QStringLiteral("frmNewD20"));
@@ -125,7 +123,7 @@ void TestD20Tables::sheetShowsTheRaceTable() {
         const QStringList sexesShown = itemsOf(f.control<QComboBox>("cmbSex"));
         QVERIFY2(sexesShown == sexes, mismatch(people + QStringLiteral(" sexes"), sexesShown, sexes));
         const QStringList modifiers = row.mid(RaceStr, 6);
-        const QStringList modifiersShown = textsOf(f, ModifierBoxes);
+        const QStringList modifiersShown = textsOf(f, D20ModifierBoxes);
         QVERIFY2(modifiersShown == modifiers,
                  mismatch(people + QStringLiteral(" modifiers"), modifiersShown, modifiers));
     }

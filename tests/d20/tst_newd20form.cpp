@@ -3,6 +3,7 @@
 #include "core/combos.h"
 #include "core/controls.h"
 #include "d20/newd20form.h"
+#include "support/sheetboxes.h"
 #include "support/testplatform.h"
 #include "support/uihelpers.h"
 
@@ -55,12 +56,6 @@ void compareExcept(const QMap<QString, QString>& before, const QMap<QString, QSt
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
 }
 
-const QStringList BaseBoxes{"txtBaseStr", "txtBaseDex", "txtBaseCon",
-                            "txtBaseWis", "txtBaseInt", "txtBaseCha"};
-const QStringList ModifierBoxes{"txtStrModifier", "txtDexModifier", "txtConModifier",
-                                "txtWisModifier", "txtIntModifier", "txtChaModifier"};
-const QStringList ModifiedBoxes{"txtStrMod", "txtDexMod", "txtConMod", "txtWisMod", "txtIntMod", "txtChaMod"};
-
 } // namespace
 
 class TestNewD20Form : public QObject {
@@ -68,7 +63,7 @@ class TestNewD20Form : public QObject {
 private slots:
     // Layout and load step.
     void controlsOfEveryKind();
-    void containersAndPlaces();
+    void strayBoxesStandBehindTheCharacterFrame();
     void captionsAndFonts();
     void combosAreListOrEditable();
     void tabOrderRunsByTabIndex();
@@ -131,31 +126,11 @@ void TestNewD20Form::controlsOfEveryKind() {
     QCOMPARE(f.control<QListWidget>("List2")->count(), 0);
 }
 
-void TestNewD20Form::containersAndPlaces() {
+// Where each control stands and which frame holds it is the layout fixture's; the order they are
+// stacked in is not.
+void TestNewD20Form::strayBoxesStandBehindTheCharacterFrame() {
     Program p;
     NewD20Form& f = openSheet(p);
-    auto parentOf = [&](const char* name) { return f.control(name)->parentWidget()->objectName(); };
-    const QString window = f.surface()->objectName();
-    for (const char* stray : {"List2", "Label2", "txtWieght", "frmCharInfo", "frmInventory"})
-        QVERIFY2(f.control(stray)->parentWidget() == f.surface(), stray);
-    QCOMPARE(parentOf("txtInventory"), QStringLiteral("frmInventory"));
-    QCOMPARE(parentOf("cmbRace"), QStringLiteral("frmCharInfo"));
-    QCOMPARE(parentOf("Wealth"), QStringLiteral("frmCharInfo"));
-    QCOMPARE(parentOf("txtGold"), QStringLiteral("Wealth"));
-    QCOMPARE(parentOf("lblGoldLum"), QStringLiteral("Wealth"));
-    QCOMPARE(parentOf("txtCharDesc"), QStringLiteral("frmDesc"));
-    QCOMPARE(parentOf("txtWeapons"), QStringLiteral("frmWeapons"));
-    QCOMPARE(parentOf("cmdRollAtt"), QStringLiteral("frmAttributes"));
-    QCOMPARE(parentOf("txtHitPoints"), QStringLiteral("frmAttributes"));
-    QVERIFY(f.control("frameArmor")->findChildren<QWidget*>().isEmpty());
-
-    // Twips to pixels, relative to the container.
-    QCOMPARE(f.control("cmdRollAtt")->geometry(), QRect(152, 192, 57, 17));
-    QCOMPARE(f.control("txtInventory")->geometry(), QRect(8, 24, 305, 625));
-    // The inventory frame begins where the design area ends.
-    QCOMPARE(f.control("frmInventory")->x(), f.surface()->sizeHint().width());
-    QCOMPARE(f.surface()->sizeHint(), QSize(680, 700));
-    // The stray boxes stand behind the character frame.
     const QObjectList order = f.surface()->children();
     for (const char* stray : {"List2", "Label2", "txtWieght"})
         QVERIFY(order.indexOf(f.control(stray)) < order.indexOf(f.control("frmCharInfo")));
@@ -327,7 +302,7 @@ void TestNewD20Form::raceSelectionFillsListsAndModifiers() {
     QCOMPARE(offered.size(), classCount);
     QCOMPARE(offered.mid(offered.size() - classes.size()), classes);
     QCOMPARE(itemsOf(combo(f, "cmbSex")), sexes);
-    QCOMPARE(textsOf(f, ModifierBoxes), modifiers);
+    QCOMPARE(textsOf(f, D20ModifierBoxes), modifiers);
     // Nothing chosen; the design texts do not come back.
     for (const char* name : {"cmbClass", "cmbSex"}) {
         QCOMPARE(combo(f, name)->currentIndex(), -1);
@@ -338,14 +313,14 @@ void TestNewD20Form::raceSelectionFillsListsAndModifiers() {
 void TestNewD20Form::raceSelectionTouchesNothingElse() {
     Program p;
     NewD20Form& f = openSheet(p);
-    for (const QString& box : BaseBoxes + ModifiedBoxes)
+    for (const QString& box : D20BaseBoxes + D20ModifiedBoxes)
         f.setText(qPrintable(box), QStringLiteral("15"));
     for (const char* box : {"txtName", "txtLevel", "txtHitPoints", "txtGold", "txtBaseAc", "txtAVModifier",
                             "txtExp", "Text16", "Text1", "txtWieght"})
         f.setText(box, QStringLiteral("kept"));
     const auto before = texts(f);
     QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
-    compareExcept(before, texts(f), ModifierBoxes + QStringList{"cmbRace", "cmbClass", "cmbSex"});
+    compareExcept(before, texts(f), D20ModifierBoxes + QStringList{"cmbRace", "cmbClass", "cmbSex"});
     QVERIFY(p.platform.messages.isEmpty());
     QCOMPARE(p.platform.drawsTaken, 0);
 }
@@ -357,7 +332,7 @@ void TestNewD20Form::raceSelectionReplacesTheEarlierPeople() {
     QVERIFY(pick(f, "cmbClass", QStringLiteral("Warrior")));
     combo(f, "cmbSex")->setEditText(QStringLiteral("Male"));
     QVERIFY(pick(f, "cmbRace", QStringLiteral("Lesogeis")));
-    QCOMPARE(textsOf(f, ModifierBoxes), QStringList(6, QStringLiteral("0")));
+    QCOMPARE(textsOf(f, D20ModifierBoxes), QStringList(6, QStringLiteral("0")));
     QCOMPARE(combo(f, "cmbClass")->count(), 19);
     QCOMPARE(f.text("cmbClass"), QString());
     QCOMPARE(f.text("cmbSex"), QString());
@@ -382,7 +357,7 @@ void TestNewD20Form::noRaceEmptiesTheCombosAndKeepsModifiers() {
     QCOMPARE(combo(f, "cmbClass")->count(), 0);
     QCOMPARE(combo(f, "cmbSex")->count(), 0);
     QCOMPARE(f.text("cmbClass"), QString());
-    QCOMPARE(textsOf(f, ModifierBoxes), (QStringList{"5", "-2", "0", "-1", "0", "-3"}));
+    QCOMPARE(textsOf(f, D20ModifierBoxes), (QStringList{"5", "-2", "0", "-1", "0", "-3"}));
 }
 
 void TestNewD20Form::typingInTheClassComboAddsNothing() {
@@ -396,7 +371,7 @@ void TestNewD20Form::typingInTheClassComboAddsNothing() {
     QTest::keyClick(classes->lineEdit(), Qt::Key_Return);
     QCOMPARE(f.text("cmbClass"), QStringLiteral("warrior"));
     QCOMPARE(classes->count(), 3);
-    QCOMPARE(textsOf(f, ModifierBoxes), (QStringList{"5", "-2", "0", "-1", "0", "-3"}));
+    QCOMPARE(textsOf(f, D20ModifierBoxes), (QStringList{"5", "-2", "0", "-1", "0", "-3"}));
 }
 
 void TestNewD20Form::keysInTheRaceListRunTheSelection() {
@@ -406,7 +381,7 @@ void TestNewD20Form::keysInTheRaceListRunTheSelection() {
     QVERIFY(pick(f, "cmbRace", QStringLiteral("Geiya")));
     QTest::keyClick(races, Qt::Key_Down);
     QCOMPARE(f.text("cmbRace"), QStringLiteral("Movojur"));
-    QCOMPARE(textsOf(f, ModifierBoxes), (QStringList{"-1", "1", "0", "0", "1", "-1"}));
+    QCOMPARE(textsOf(f, D20ModifierBoxes), (QStringList{"-1", "1", "0", "0", "1", "-1"}));
     QTest::keyClick(races, Qt::Key_Down);
     QCOMPARE(f.text("cmbRace"), QStringLiteral("Netritheth"));
     QCOMPARE(itemsOf(combo(f, "cmbClass")), (QStringList{"Barbarian", "Scout", "Warrior"}));
@@ -425,13 +400,13 @@ void TestNewD20Form::rollFillsEveryBox() {
     roll(f);
     QVERIFY(p.platform.messages.isEmpty());
     QCOMPARE(p.platform.drawsTaken, 20);
-    QCOMPARE(textsOf(f, BaseBoxes), (QStringList{"12", "10", "19", "8", "10", "16"}));
-    QCOMPARE(textsOf(f, ModifiedBoxes), (QStringList{"17", "8", "19", "7", "10", "13"}));
+    QCOMPARE(textsOf(f, D20BaseBoxes), (QStringList{"12", "10", "19", "8", "10", "16"}));
+    QCOMPARE(textsOf(f, D20ModifiedBoxes), (QStringList{"17", "8", "19", "7", "10", "13"}));
     QCOMPARE(f.text("txtLevel"), QStringLiteral("1"));
     QCOMPARE(f.text("txtHitPoints"), QStringLiteral("24"));
     QCOMPARE(f.text("txtGold"), QStringLiteral("180"));
     compareExcept(before, texts(f),
-                  BaseBoxes + ModifiedBoxes + QStringList{"txtLevel", "txtHitPoints", "txtGold"});
+                  D20BaseBoxes + D20ModifiedBoxes + QStringList{"txtLevel", "txtHitPoints", "txtGold"});
 
     const std::int16_t bases[] = {f.intBaseStr, f.intBaseDex, f.intBaseCon,
                                   f.intBaseWis, f.intBaseInt, f.intBaseCha};
@@ -533,8 +508,8 @@ void TestNewD20Form::unlistedClassRollsOnlyAttributes() {
     roll(f);
     QVERIFY(p.platform.messages.isEmpty());
     QCOMPARE(p.platform.drawsTaken, 12);
-    QCOMPARE(textsOf(f, BaseBoxes), QStringList(6, QStringLiteral("12")));
-    QCOMPARE(textsOf(f, ModifiedBoxes), QStringList(6, QStringLiteral("12")));
+    QCOMPARE(textsOf(f, D20BaseBoxes), QStringList(6, QStringLiteral("12")));
+    QCOMPARE(textsOf(f, D20ModifiedBoxes), QStringList(6, QStringLiteral("12")));
     QCOMPARE(f.text("txtLevel"), QStringLiteral("1"));
     QCOMPARE(f.text("txtHitPoints"), QStringLiteral("7"));
     QCOMPARE(f.text("txtGold"), QStringLiteral("1000"));
@@ -643,8 +618,8 @@ void TestNewD20Form::conversions() {
         QCOMPARE(int(f.intConModifier), value);
     } else {
         QCOMPARE(p.platform.drawsTaken, 12);
-        compareExcept(before, texts(f), BaseBoxes + ModifiedBoxes);
-        QCOMPARE(textsOf(f, ModifiedBoxes), QStringList(6, QStringLiteral("12")));
+        compareExcept(before, texts(f), D20BaseBoxes + D20ModifiedBoxes);
+        QCOMPARE(textsOf(f, D20ModifiedBoxes), QStringList(6, QStringLiteral("12")));
         QCOMPARE(f.intLevel, 0);
     }
 }
@@ -744,7 +719,7 @@ void TestNewD20Form::oneGeneratorForTheWholeRun() {
                 !pick(f, "cmbClass", QStringLiteral("Warrior")))
                 return QStringList();
             roll(f);
-            seen << textsOf(f, BaseBoxes + QStringList{"txtHitPoints", "txtGold"}).join(u' ');
+            seen << textsOf(f, D20BaseBoxes + QStringList{"txtHitPoints", "txtGold"}).join(u' ');
         }
         seen << QString::number(p.platform.drawsTaken);
         return seen;
@@ -768,7 +743,7 @@ void TestNewD20Form::sameClicksGiveTheSameNumbers() {
                 return QStringList();
             qg::selectEntry(combo(f, "cmbClass"), 0);
             roll(f);
-            seen << textsOf(f, BaseBoxes) << f.text("txtHitPoints") << f.text("txtGold");
+            seen << textsOf(f, D20BaseBoxes) << f.text("txtHitPoints") << f.text("txtGold");
         }
         return seen;
     };

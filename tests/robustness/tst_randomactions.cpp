@@ -10,8 +10,7 @@
 #include "core/combos.h"
 #include "core/form.h"
 #include "core/guard.h"
-#include "core/numbertext.h"
-#include "setting/newquelform.h"
+#include "support/sheetboxes.h"
 #include "testplatform.h"
 
 #include <QAction>
@@ -56,7 +55,12 @@
 #endif
 
 using namespace qg;
+using qg::test::D20BaseBoxes;
+using qg::test::D20ModifiedBoxes;
+using qg::test::D20ModifierBoxes;
 using qg::test::Program;
+using qg::test::QuelAttributeBoxes;
+using qg::test::quelLanguageNameBoxes;
 using qg::test::settle;
 
 namespace {
@@ -166,36 +170,20 @@ struct Allowed {
     }
 };
 
-const QStringList D20Modifiers = {"txtStrModifier", "txtDexModifier", "txtConModifier",
-                                  "txtWisModifier", "txtIntModifier", "txtChaModifier"};
-const QStringList D20Bases = {"txtBaseStr", "txtBaseDex", "txtBaseCon",
-                              "txtBaseWis", "txtBaseInt", "txtBaseCha"};
-const QStringList D20Modified = {"txtStrMod", "txtDexMod", "txtConMod",
-                                 "txtWisMod", "txtIntMod", "txtChaMod"};
-const QStringList QuelAttributes = {"txtStr", "txtDex", "txtPer",    "txtCha",   "txtInt",      "txtWil",
-                                    "txtSpd", "txtCon", "txtCombat", "txtMagic", "txtHitPoints"};
-
-QStringList languageBoxes() {
-    QStringList out;
-    for (int row = 1; row <= 12; ++row)
-        out << QStringLiteral("txtLang%1").arg(row);
-    return out;
-}
-
 // What picking an entry of `combo` on `window` may write.
 Allowed allowedForPick(const QString& window, const QString& combo) {
     Allowed a;
     a.addTexts(window, {combo});
     if (window == u"frmNewD20" && combo == u"cmbRace") {
-        a.addTexts(window, QStringList{"cmbClass", "cmbSex"} + D20Modifiers);
+        a.addTexts(window, QStringList{"cmbClass", "cmbSex"} + D20ModifierBoxes);
         a.items = {"frmNewD20.cmbClass", "frmNewD20.cmbSex"};
     } else if (window == u"frmNewQuel" && combo == u"cmbRace") {
-        a.addTexts(window, QStringList{"cmbArchtype"} + QuelAttributes);
+        a.addTexts(window, QStringList{"cmbArchtype"} + QuelAttributeBoxes);
         a.items = {"frmNewQuel.cmbArchtype"};
     } else if (window == u"frmNewQuel" && combo == u"cmbArchtype") {
-        a.addTexts(window, QuelAttributes);
+        a.addTexts(window, QuelAttributeBoxes);
     } else if (window == u"frmNewQuel" && combo == u"cmbLangSelection") {
-        a.addTexts(window, languageBoxes());
+        a.addTexts(window, quelLanguageNameBoxes());
     } else if (window == u"frmReligion" && combo == u"cmbDieties") {
         a.addTexts(window, {"txtDietyInfo"});
     }
@@ -204,7 +192,8 @@ Allowed allowedForPick(const QString& window, const QString& combo) {
 
 Allowed allowedForRoll() {
     Allowed a;
-    a.addTexts("frmNewD20", D20Bases + D20Modified + QStringList{"txtLevel", "txtHitPoints", "txtGold"});
+    a.addTexts("frmNewD20",
+               D20BaseBoxes + D20ModifiedBoxes + QStringList{"txtLevel", "txtHitPoints", "txtGold"});
     return a;
 }
 
@@ -538,7 +527,8 @@ QString RandomActionsTest::run(unsigned seed, int actions) {
                 rolled_ && (text == u"Class Can Not be Empty" || text.startsWith(u"Type mismatch: ") ||
                             text.startsWith(u"Overflow: "));
             const bool fromLanguages =
-                pickedCombo_ == u"cmbLangSelection" && text == NewQuelForm::LanguagesFullMessage;
+                pickedCombo_ == u"cmbLangSelection" &&
+                text == u"All twelve language rows are full. Clear a row to add another language.";
             const bool fromAbout = measuringFails_ && text == u"Error scrolling text";
             if (!fromRoll && !fromLanguages && !fromAbout)
                 problem = QStringLiteral("unexpected message box \"%1\"").arg(text);
@@ -765,7 +755,7 @@ void RandomActionsTest::typeText() {
     Form* form = nullptr;
     QWidget* target = nullptr;
     if (d20 && d20->isLoaded() && dice_->chance(35)) {
-        static const QStringList numeric = D20Modifiers + QStringList{"txtLevel", "cmbClass", "cmbRace"};
+        static const QStringList numeric = D20ModifierBoxes + QStringList{"txtLevel", "cmbClass", "cmbRace"};
         form = d20;
         target = d20->control(dice_->pick(numeric).toLatin1().constData());
     } else {
@@ -1150,7 +1140,7 @@ QString RandomActionsTest::checkPickEffects(const QString& window, const QString
             if (s != u"Female" && s != u"Male")
                 return QStringLiteral("race \"%1\" offers the sex \"%2\"").arg(entry, s);
         WindowState wrote{{"cmbClass", classes}, {"cmbSex", sexes}};
-        for (const QString& m : D20Modifiers) {
+        for (const QString& m : D20ModifierBoxes) {
             const QString& t = after.at(m).text;
             if (!isIntegerText(t) || t.toInt() < -3 || t.toInt() > 5)
                 return QStringLiteral("race \"%1\" wrote \"%2\" into %3").arg(entry, t, m);
@@ -1171,17 +1161,17 @@ QString RandomActionsTest::checkPickEffects(const QString& window, const QString
     }
     if (window == u"frmNewQuel" && combo == u"cmbArchtype") {
         bool changed = false;
-        for (const QString& box : QuelAttributes)
+        for (const QString& box : QuelAttributeBoxes)
             changed |= before.at(box).text != after.at(box).text;
         if (changed)
-            for (const QString& box : QuelAttributes)
+            for (const QString& box : QuelAttributeBoxes)
                 if (!isIntegerText(after.at(box).text))
                     return QStringLiteral("archetype \"%1\" wrote \"%2\" into %3")
                         .arg(entry, after.at(box).text, box);
         return {};
     }
     if (window == u"frmNewQuel" && combo == u"cmbLangSelection") {
-        const QStringList boxes = languageBoxes();
+        const QStringList boxes = quelLanguageNameBoxes();
         QString firstFree;
         for (const QString& box : boxes)
             if (before.at(box).text.isEmpty()) {
@@ -1210,7 +1200,7 @@ QString RandomActionsTest::checkPickEffects(const QString& window, const QString
 QString RandomActionsTest::checkRoll(const WindowState& before, const WindowState& after, int newMessages) {
     const bool emptyClass = before.at("cmbClass").text.isEmpty();
     if (emptyClass) {
-        for (const QString& box : D20Bases + D20Modified)
+        for (const QString& box : D20BaseBoxes + D20ModifiedBoxes)
             if (before.at(box) != after.at(box))
                 return QStringLiteral("a roll without a class changed %1").arg(box);
         if (newMessages < 1)
@@ -1222,15 +1212,18 @@ QString RandomActionsTest::checkRoll(const WindowState& before, const WindowStat
     if (failed)
         return {}; // stopped part way; the allowed boxes are all that may have changed
     if (!emptyClass) {
-        for (int i = 0; i < D20Bases.size(); ++i) {
-            const QString base = after.at(D20Bases[i]).text;
+        for (int i = 0; i < D20BaseBoxes.size(); ++i) {
+            const QString base = after.at(D20BaseBoxes[i]).text;
             if (!isIntegerText(base) || base.toInt() < 8 || base.toInt() > 19)
-                return QStringLiteral("%1 rolled \"%2\"").arg(D20Bases[i], base);
-            const int modifier = toInt16(after.at(D20Modifiers[i]).text);
-            if (after.at(D20Modified[i]).text != numberText(base.toInt() + modifier))
+                return QStringLiteral("%1 rolled \"%2\"").arg(D20BaseBoxes[i], base);
+            // Other texts a modifier may hold are read by the conversion's own tests; here only
+            // plain whole numbers, whose sum is typed out independently of the program.
+            const QString modifier = after.at(D20ModifierBoxes[i]).text;
+            if (!isIntegerText(modifier))
+                continue;
+            if (after.at(D20ModifiedBoxes[i]).text != QString::number(base.toInt() + modifier.toInt()))
                 return QStringLiteral("%1 reads \"%2\" for base %3 and modifier %4")
-                    .arg(D20Modified[i], after.at(D20Modified[i]).text, base)
-                    .arg(modifier);
+                    .arg(D20ModifiedBoxes[i], after.at(D20ModifiedBoxes[i]).text, base, modifier);
         }
     }
     for (const char* box : {"txtLevel", "txtGold"})

@@ -3,6 +3,8 @@
 
 #include "core/combos.h"
 #include "setting/newquelform.h"
+#include "support/sheetboxes.h"
+#include "support/sheettest.h"
 #include "support/testplatform.h"
 #include "support/uihelpers.h"
 
@@ -11,17 +13,13 @@
 
 namespace qg::test {
 
-// The eleven boxes archetype selection writes, in row order.
-inline const QStringList AttributeBoxes = {"txtStr",    "txtDex",   "txtPer",      "txtCha",
-                                           "txtInt",    "txtWil",   "txtSpd",      "txtCon",
-                                           "txtCombat", "txtMagic", "txtHitPoints"};
+// Each test function starts with a fresh program; open() shows the sheet in it.
+class QuelSheetTest : public WindowTest {
+public:
+    QuelSheetTest() : WindowTest(QStringLiteral("frmNewQuel")) {}
 
-// The twelve language name boxes, row 1 first.
-inline QStringList languageNameBoxes() {
-    QStringList names;
-    for (int row = 1; row <= 12; ++row)
-        names << QStringLiteral("txtLang%1").arg(row);
-    return names;
-}
+protected:
+    NewQuelForm& open() { return openAs<NewQuelForm>(); }
+};
 
 } // namespace qg::test

@@ -13,19 +13,14 @@
 using namespace qg;
 using namespace qg::test;
 
-class TestNewQuelSheet : public QObject {
+class TestNewQuelSheet : public QuelSheetTest {
     Q_OBJECT
 private slots:
-    void init() { program_ = std::make_unique<Program>(); }
-    void cleanup() { program_.reset(); }
-
     void opensAsTheCharacterSheet();
     void controlCountsByKind();
     void designTexts_data();
     void designTexts();
     void headingsAreLargeBoldAndSizedToCaption();
-    void placesInContainers_data();
-    void placesInContainers();
     void tabOrder_data();
     void tabOrder();
     void loadFillsRaceAndLanguageLists();
@@ -33,10 +28,6 @@ private slots:
     void typingIntoAComboRunsNothing_data();
     void typingIntoAComboRunsNothing();
     void keyboardPickRunsTheHandler();
-
-private:
-    NewQuelForm& open() { return program_->windows().show<NewQuelForm>("frmNewQuel"); }
-    std::unique_ptr<Program> program_;
 };
 
 void TestNewQuelSheet::opensAsTheCharacterSheet() {
@@ -48,7 +39,7 @@ void TestNewQuelSheet::opensAsTheCharacterSheet() {
     QVERIFY(f.menuBarActions().isEmpty());
     QVERIFY(designControls(f).count() > 0);
     // Showing it again while open keeps the same window.
-    QCOMPARE(&program_->windows().show("frmNewQuel"), static_cast<Form*>(&f));
+    QCOMPARE(&program().windows().show("frmNewQuel"), static_cast<Form*>(&f));
 }
 
 void TestNewQuelSheet::controlCountsByKind() {
@@ -82,7 +73,7 @@ void TestNewQuelSheet::designTexts_data() {
     QTest::newRow("race box") << QStringList{"cmbRace"} << "Race";
     QTest::newRow("archetype box") << QStringList{"cmbArchtype"} << "";
     QTest::newRow("language box") << QStringList{"cmbLangSelection"} << "Combo1";
-    QTest::newRow("language names") << languageNameBoxes() << "";
+    QTest::newRow("language names") << quelLanguageNameBoxes() << "";
     QTest::newRow("language LVL and RTG")
         << QStringList{"Text22", "Text26", "Text25", "Text23", "Text34", "Text33", "Text32", "Text31",
                        "Text30", "Text29", "Text28", "Text27", "Text38", "Text37", "Text36", "Text35",
@@ -96,7 +87,7 @@ void TestNewQuelSheet::designTexts_data() {
                                                   "Text16", "Text17", "Text15"}
                                    << "Text1";
     QTest::newRow("last ability name") << QStringList{"Text14"} << "Text14";
-    QTest::newRow("attributes") << (AttributeBoxes +
+    QTest::newRow("attributes") << (QuelAttributeBoxes +
                                     QStringList{"txtHPDam", "txtSubdual", "txtSpellPen", "txtOtherMod"})
                                 << "";
     QTest::newRow("identity") << QStringList{"txtName",   "txtGender",       "txtAge",
@@ -141,58 +132,6 @@ void TestNewQuelSheet::headingsAreLargeBoldAndSizedToCaption() {
         }
     }
     QCOMPARE(headings, 40);
-}
-
-void TestNewQuelSheet::placesInContainers_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("container");
-    QTest::addColumn<QRect>("twips");
-    QTest::newRow("name") << "txtName"
-                          << "" << QRect(120, 360, 2895, 285);
-    QTest::newRow("race") << "cmbRace"
-                          << "" << QRect(3240, 360, 1455, 315);
-    QTest::newRow("archetype") << "cmbArchtype"
-                               << "" << QRect(4920, 360, 1575, 315);
-    QTest::newRow("language picker") << "cmbLangSelection"
-                                     << "" << QRect(3240, 1440, 1935, 315);
-    QTest::newRow("personality") << "txtPersonalityBackground"
-                                 << "" << QRect(120, 5160, 6255, 2895);
-    QTest::newRow("attributes frame") << "frmAttributes"
-                                      << "" << QRect(120, 8280, 11535, 1815);
-    QTest::newRow("action frame") << "frmActionTable"
-                                  << "" << QRect(11880, 8280, 3135, 1815);
-    QTest::newRow("languages frame") << "frameLanguages"
-                                     << "" << QRect(6600, 0, 3975, 4695);
-    QTest::newRow("abilities frame") << "frameSpecialAb"
-                                     << "" << QRect(6600, 4920, 3975, 3255);
-    QTest::newRow("constitution") << "txtCon"
-                                  << "frmAttributes" << QRect(4080, 1440, 735, 285);
-    QTest::newRow("other modifiers") << "txtOtherMod"
-                                     << "frmAttributes" << QRect(10080, 1440, 1335, 285);
-    QTest::newRow("first language") << "txtLang1"
-                                    << "frameLanguages" << QRect(120, 360, 2175, 285);
-    QTest::newRow("last language") << "txtLang12"
-                                   << "frameLanguages" << QRect(120, 4320, 2175, 285);
-    QTest::newRow("row 1 LVL") << "Text22"
-                               << "frameLanguages" << QRect(2520, 360, 615, 285);
-    QTest::newRow("row 12 RTG") << "Text39"
-                                << "frameLanguages" << QRect(3240, 4320, 615, 285);
-    QTest::newRow("first ability") << "Text21"
-                                   << "frameSpecialAb" << QRect(120, 360, 2175, 285);
-    QTest::newRow("last ability value") << "Text62"
-                                        << "frameSpecialAb" << QRect(3240, 2880, 615, 285);
-}
-
-void TestNewQuelSheet::placesInContainers() {
-    QFETCH(QString, control);
-    QFETCH(QString, container);
-    QFETCH(QRect, twips);
-    NewQuelForm& f = open();
-    QWidget* w = f.control(control.toLatin1().constData());
-    QVERIFY(w);
-    QWidget* expectedParent = container.isEmpty() ? f.surface() : f.control(container.toLatin1().constData());
-    QCOMPARE(w->parentWidget(), expectedParent);
-    QCOMPARE(w->geometry(), QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
 }
 
 void TestNewQuelSheet::tabOrder_data() {
@@ -247,7 +186,7 @@ void TestNewQuelSheet::loadFillsRaceAndLanguageLists() {
     }
     QCOMPARE(race->currentText(), QStringLiteral("Race"));
     QCOMPARE(languages->currentText(), QStringLiteral("Combo1"));
-    QVERIFY(program_->platform.messages.isEmpty());
+    QVERIFY(program().platform.messages.isEmpty());
 }
 
 void TestNewQuelSheet::reopeningGivesAFreshSheet() {
@@ -268,7 +207,7 @@ void TestNewQuelSheet::reopeningGivesAFreshSheet() {
     QCOMPARE(f.text("cmbLangSelection"), QStringLiteral("Combo1"));
     QCOMPARE(f.text("txtLang1"), QString());
     QCOMPARE(f.text("Text22"), QStringLiteral("Text22"));
-    QCOMPARE(textsOf(f, AttributeBoxes), QStringList(11, QString()));
+    QCOMPARE(textsOf(f, QuelAttributeBoxes), QStringList(11, QString()));
     QCOMPARE(f.control<QComboBox>("cmbRace")->count(), 82);
     QCOMPARE(f.control<QComboBox>("cmbLangSelection")->count(), 2);
     QCOMPARE(f.control<QComboBox>("cmbArchtype")->count(), 0);
@@ -314,8 +253,8 @@ void TestNewQuelSheet::typingIntoAComboRunsNothing() {
     QCOMPARE(box->currentText(), typed);
     QCOMPARE(box->count(), count);
     QCOMPARE(f.control<QComboBox>("cmbArchtype")->count(), 0);
-    QCOMPARE(textsOf(f, AttributeBoxes), QStringList(11, QString()));
-    QCOMPARE(textsOf(f, languageNameBoxes()), QStringList(12, QString()));
+    QCOMPARE(textsOf(f, QuelAttributeBoxes), QStringList(11, QString()));
+    QCOMPARE(textsOf(f, quelLanguageNameBoxes()), QStringList(12, QString()));
 }
 
 void TestNewQuelSheet::keyboardPickRunsTheHandler() {

@@ -17,21 +17,14 @@ const QStringList levelAndRatingBoxes = {"Text22", "Text26", "Text25", "Text23",
 
 } // namespace
 
-class TestQuelLanguages : public QObject {
+class TestQuelLanguages : public QuelSheetTest {
     Q_OBJECT
 private slots:
-    void init() { program_ = std::make_unique<Program>(); }
-    void cleanup() { program_.reset(); }
-
     void picksFillRowsInOrder();
     void pickGoesToFirstEmptyRow_data();
     void pickGoesToFirstEmptyRow();
     void allRowsTakenWritesNothingAndTellsTheUser();
     void emptyLanguageTextAddsNothing();
-
-private:
-    NewQuelForm& open() { return program_->windows().show<NewQuelForm>("frmNewQuel"); }
-    std::unique_ptr<Program> program_;
 };
 
 void TestQuelLanguages::picksFillRowsInOrder() {
@@ -45,7 +38,7 @@ void TestQuelLanguages::picksFillRowsInOrder() {
     expected[0] = "Common Quellmar";
     expected[1] = "High Quellmar";
     expected[2] = "Common Quellmar";
-    QCOMPARE(textsOf(f, languageNameBoxes()), expected);
+    QCOMPARE(textsOf(f, quelLanguageNameBoxes()), expected);
     QCOMPARE(textsOf(f, levelAndRatingBoxes), QStringList(24, "Text22"));
 
     // A row the user empties is refilled before the free rows below it.
@@ -53,7 +46,7 @@ void TestQuelLanguages::picksFillRowsInOrder() {
     QVERIFY(pick(f, "cmbLangSelection", "Common Quellmar"));
     QCOMPARE(f.text("txtLang2"), QStringLiteral("Common Quellmar"));
     QCOMPARE(f.text("txtLang4"), QString());
-    QVERIFY(program_->platform.messages.isEmpty());
+    QVERIFY(program().platform.messages.isEmpty());
 }
 
 void TestQuelLanguages::pickGoesToFirstEmptyRow_data() {
@@ -76,7 +69,7 @@ void TestQuelLanguages::pickGoesToFirstEmptyRow() {
     QFETCH(QStringList, rows);
     QFETCH(int, written);
     NewQuelForm& f = open();
-    const QStringList names = languageNameBoxes();
+    const QStringList names = quelLanguageNameBoxes();
     for (int i = 0; i < names.size(); ++i)
         f.setText(names[i].toLatin1().constData(), rows[i]);
     QVERIFY(pick(f, "cmbLangSelection", "High Quellmar"));
@@ -84,42 +77,45 @@ void TestQuelLanguages::pickGoesToFirstEmptyRow() {
     expected[written] = "High Quellmar";
     QCOMPARE(textsOf(f, names), expected);
     QCOMPARE(textsOf(f, levelAndRatingBoxes), QStringList(24, "Text22"));
-    QVERIFY(program_->platform.messages.isEmpty());
+    QVERIFY(program().platform.messages.isEmpty());
 }
 
 void TestQuelLanguages::allRowsTakenWritesNothingAndTellsTheUser() {
     NewQuelForm& f = open();
     for (int i = 0; i < 12; ++i)
         QVERIFY(pick(f, "cmbLangSelection", i % 2 ? "High Quellmar" : "Common Quellmar"));
-    const QStringList full = textsOf(f, languageNameBoxes());
+    const QStringList full = textsOf(f, quelLanguageNameBoxes());
     QVERIFY(!full.contains(QString()));
-    QVERIFY(program_->platform.messages.isEmpty());
+    QVERIFY(program().platform.messages.isEmpty());
 
     QVERIFY(pick(f, "cmbLangSelection", "Common Quellmar"));
-    QCOMPARE(textsOf(f, languageNameBoxes()), full);
+    QCOMPARE(textsOf(f, quelLanguageNameBoxes()), full);
     QCOMPARE(textsOf(f, levelAndRatingBoxes), QStringList(24, "Text22"));
-    QCOMPARE(program_->platform.messages.size(), 1);
-    const Message& told = program_->platform.messages.first();
+    QCOMPARE(program().platform.messages.size(), 1);
+    const Message& told = program().platform.messages.first();
     QCOMPARE(told.caption, QStringLiteral("quelGen"));
-    QCOMPARE(told.text, NewQuelForm::LanguagesFullMessage);
-    QVERIFY(told.text.contains("full"));
+    QCOMPARE(told.text,
+             QStringLiteral("All twelve language rows are full. Clear a row to add another language."));
+    QCOMPARE(told.icon, Platform::Icon::Warning);
 
     // The sheet carries on: empty a row and the next pick lands there.
     f.setText("txtLang7", "");
     QVERIFY(pick(f, "cmbLangSelection", "High Quellmar"));
     QCOMPARE(f.text("txtLang7"), QStringLiteral("High Quellmar"));
-    QCOMPARE(program_->platform.messages.size(), 1);
+    QCOMPARE(program().platform.messages.size(), 1);
 }
 
 void TestQuelLanguages::emptyLanguageTextAddsNothing() {
     NewQuelForm& f = open();
-    f.setText("cmbLangSelection", "");
-    f.cmbLangSelection_click();
-    QCOMPARE(textsOf(f, languageNameBoxes()), QStringList(12, QString()));
+    // An empty entry in the list is the way a pick can leave the box empty.
+    appendItem(f.control<QComboBox>("cmbLangSelection"), QString());
+    QVERIFY(pick(f, "cmbLangSelection", QString()));
+    QCOMPARE(textsOf(f, quelLanguageNameBoxes()), QStringList(12, QString()));
     // With every row full, an empty text is still nothing to add, so nothing to tell.
-    setTexts(f, languageNameBoxes(), "Elvish");
-    f.cmbLangSelection_click();
-    QVERIFY(program_->platform.messages.isEmpty());
+    setTexts(f, quelLanguageNameBoxes(), "Elvish");
+    QVERIFY(pick(f, "cmbLangSelection", QString()));
+    QCOMPARE(textsOf(f, quelLanguageNameBoxes()), QStringList(12, "Elvish"));
+    QVERIFY(program().platform.messages.isEmpty());
 }
 
 QTEST_MAIN(TestQuelLanguages)

@@ -11,12 +11,9 @@
 using namespace qg;
 using namespace qg::test;
 
-class TestQuelSelection : public QObject {
+class TestQuelSelection : public QuelSheetTest {
     Q_OBJECT
 private slots:
-    void init() { program_ = std::make_unique<Program>(); }
-    void cleanup() { program_.reset(); }
-
     void racePickListsItsArchetypesSorted_data();
     void racePickListsItsArchetypesSorted();
     void everyPeopleListsItsArchetypesSorted();
@@ -37,9 +34,7 @@ private slots:
     void selectionLeavesTheRestOfTheSheet();
 
 private:
-    NewQuelForm& open() { return program_->windows().show<NewQuelForm>("frmNewQuel"); }
     QComboBox* archetypes(NewQuelForm& f) { return f.control<QComboBox>("cmbArchtype"); }
-    std::unique_ptr<Program> program_;
 };
 
 void TestQuelSelection::racePickListsItsArchetypesSorted_data() {
@@ -100,7 +95,7 @@ void TestQuelSelection::everyArchetypeWritesItsRowOrNothing() {
     QMap<QString, QStringList> attributeRows; // keyed by people and archetype
     for (const QStringList& row : fixtureRows("quel_archetypes.tsv"))
         attributeRows.insert(row[0] + u'|' + row[1], row.mid(2));
-    const QStringList untouched(AttributeBoxes.size(), QStringLiteral("as before"));
+    const QStringList untouched(QuelAttributeBoxes.size(), QStringLiteral("as before"));
     const auto expectedFor = [&](const QString& people, const QString& archetype) {
         return attributeRows.value(people + u'|' + archetype, untouched);
     };
@@ -109,14 +104,14 @@ void TestQuelSelection::everyArchetypeWritesItsRowOrNothing() {
     int rowsWritten = 0;
     for (const QStringList& row : fixtureRows("quel_peoples.tsv")) {
         const QString& people = row.first();
-        setTexts(f, AttributeBoxes, untouched.first());
+        setTexts(f, QuelAttributeBoxes, untouched.first());
         QVERIFY2(pick(f, "cmbRace", people), qPrintable(people));
-        QCOMPARE(textsOf(f, AttributeBoxes), expectedFor(people, f.text("cmbArchtype")));
+        QCOMPARE(textsOf(f, QuelAttributeBoxes), expectedFor(people, f.text("cmbArchtype")));
         for (const QString& archetype : row.mid(1)) {
-            setTexts(f, AttributeBoxes, untouched.first());
+            setTexts(f, QuelAttributeBoxes, untouched.first());
             QVERIFY2(pick(f, "cmbArchtype", archetype), qPrintable(people + ": " + archetype));
             const QStringList expected = expectedFor(people, archetype);
-            const QStringList shown = textsOf(f, AttributeBoxes);
+            const QStringList shown = textsOf(f, QuelAttributeBoxes);
             QVERIFY2(shown == expected, qPrintable(people + ": " + archetype + " shows " + shown.join(u',') +
                                                    ", expected " + expected.join(u',')));
             rowsWritten += expected != untouched;
@@ -140,7 +135,7 @@ void TestQuelSelection::racePickRunsArchetypeSelectionOnceNested() {
     QVERIFY(pick(f, "cmbRace", "Jedim"));
     QCOMPARE(f.handlerRuns("cmbRace_click"), 3);
     QCOMPARE(f.handlerRuns("cmbArchtype_click"), 2);
-    QVERIFY(program_->platform.messages.isEmpty());
+    QVERIFY(program().platform.messages.isEmpty());
 }
 
 void TestQuelSelection::peoplesWithoutArchetypes_data() {
@@ -154,14 +149,14 @@ void TestQuelSelection::peoplesWithoutArchetypes() {
     QFETCH(QString, people);
     NewQuelForm& f = open();
     QVERIFY(pick(f, "cmbRace", "Krograis (Blue)"));
-    const QStringList boatman = textsOf(f, AttributeBoxes);
+    const QStringList boatman = textsOf(f, QuelAttributeBoxes);
     const int archetypeRuns = f.handlerRuns("cmbArchtype_click");
     QVERIFY(pick(f, "cmbRace", people));
     QCOMPARE(archetypes(f)->count(), 0);
     QCOMPARE(archetypes(f)->currentIndex(), -1);
     QCOMPARE(f.text("cmbArchtype"), QString());
     QCOMPARE(f.handlerRuns("cmbArchtype_click"), archetypeRuns);
-    QCOMPARE(textsOf(f, AttributeBoxes), boatman);
+    QCOMPARE(textsOf(f, QuelAttributeBoxes), boatman);
 }
 
 void TestQuelSelection::secondPeopleReplacesTheList() {
@@ -180,7 +175,7 @@ void TestQuelSelection::samePeopleTwiceWritesAgain() {
     QCOMPARE(f.text("txtMagic"), QStringLiteral("4"));
     QVERIFY(pick(f, "cmbRace", "Safazes")); // back to Adjudicator, all zero
     QCOMPARE(f.text("cmbArchtype"), QStringLiteral("Adjudicator"));
-    QCOMPARE(textsOf(f, AttributeBoxes), QStringList(11, "0"));
+    QCOMPARE(textsOf(f, QuelAttributeBoxes), QStringList(11, "0"));
 }
 
 void TestQuelSelection::raceKeyIsExact_data() {
@@ -198,14 +193,15 @@ void TestQuelSelection::raceKeyIsExact() {
     QFETCH(int, count);
     NewQuelForm& f = open();
     QVERIFY(pick(f, "cmbRace", "Tayol"));
-    // The handler reads whatever the box shows, picked or typed.
-    f.setText("cmbRace", raceText);
-    f.cmbRace_click();
+    // The list carries "Thaiyeth " with its blank; the other texts reach the handler as entries no
+    // people has.
+    auto* races = f.control<QComboBox>("cmbRace");
+    if (races->findText(raceText, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        appendItem(races, raceText);
+    QVERIFY(pick(f, "cmbRace", raceText));
+    QCOMPARE(f.text("cmbRace"), raceText);
     QCOMPARE(archetypes(f)->count(), count);
     QCOMPARE(f.text("cmbArchtype"), count ? QStringLiteral("Assassian") : QString());
-    if (raceText == "Thaiyeth ")
-        QVERIFY(pick(f, "cmbRace", raceText)); // the list entry carries the blank
-    QCOMPARE(archetypes(f)->count(), count);
 }
 
 void TestQuelSelection::archetypePickWritesItsRow_data() {
@@ -235,42 +231,42 @@ void TestQuelSelection::archetypePickWritesItsRow() {
     QFETCH(QString, archetype);
     QFETCH(QStringList, values);
     NewQuelForm& f = open();
-    setTexts(f, AttributeBoxes, "typed"); // replaced without a question
+    setTexts(f, QuelAttributeBoxes, "typed"); // replaced without a question
     QVERIFY(pick(f, "cmbRace", people));
     if (!archetype.isEmpty())
         QVERIFY(pick(f, "cmbArchtype", archetype));
-    QCOMPARE(textsOf(f, AttributeBoxes), values);
+    QCOMPARE(textsOf(f, QuelAttributeBoxes), values);
 }
 
 void TestQuelSelection::valuesStayForPeoplesWithoutRows() {
     NewQuelForm& f = open();
     QVERIFY(pick(f, "cmbRace", "Safazes"));
     QVERIFY(pick(f, "cmbArchtype", "Archimage"));
-    const QStringList archimage = textsOf(f, AttributeBoxes);
+    const QStringList archimage = textsOf(f, QuelAttributeBoxes);
     QCOMPARE(f.text("txtMagic"), QStringLiteral("4"));
     QCOMPARE(f.text("txtHitPoints"), QStringLiteral("20"));
 
     QVERIFY(pick(f, "cmbRace", "Druleidur"));
     QCOMPARE(f.text("cmbArchtype"), QStringLiteral("Aeromancer"));
-    QCOMPARE(textsOf(f, AttributeBoxes), archimage);
+    QCOMPARE(textsOf(f, QuelAttributeBoxes), archimage);
     for (const QString& archetype : itemsOf(archetypes(f))) {
         QVERIFY(pick(f, "cmbArchtype", archetype));
-        QCOMPARE(textsOf(f, AttributeBoxes), archimage);
+        QCOMPARE(textsOf(f, QuelAttributeBoxes), archimage);
     }
 }
 
 void TestQuelSelection::warriorIsFoundByThePair() {
     NewQuelForm& f = open();
     QVERIFY(pick(f, "cmbRace", "Krograis (Blue)"));
-    setTexts(f, AttributeBoxes, "x");
+    setTexts(f, QuelAttributeBoxes, "x");
     QVERIFY(pick(f, "cmbArchtype", "Warrior"));
-    QCOMPARE(textsOf(f, AttributeBoxes), QStringList(11, "0"));
+    QCOMPARE(textsOf(f, QuelAttributeBoxes), QStringList(11, "0"));
 
     for (const char* people : {"Brados", "Darkling", "Thrall"}) {
         QVERIFY(pick(f, "cmbRace", people));
-        setTexts(f, AttributeBoxes, "x");
+        setTexts(f, QuelAttributeBoxes, "x");
         QVERIFY(pick(f, "cmbArchtype", "Warrior"));
-        QCOMPARE(textsOf(f, AttributeBoxes), QStringList(11, "x"));
+        QCOMPARE(textsOf(f, QuelAttributeBoxes), QStringList(11, "x"));
     }
 }
 
@@ -305,7 +301,7 @@ void TestQuelSelection::editedRaceTextIsThePeopleLookedUp() {
     QFETCH(QString, magic);
     NewQuelForm& f = open();
     QVERIFY(pick(f, "cmbRace", chosen));
-    setTexts(f, AttributeBoxes, "");
+    setTexts(f, QuelAttributeBoxes, "");
     QLineEdit* raceEdit = f.control<QComboBox>("cmbRace")->lineEdit();
     raceEdit->selectAll();
     QTest::keyClicks(raceEdit, typed);

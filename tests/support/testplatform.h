@@ -5,6 +5,7 @@
 #include "core/guard.h"
 #include "core/platform.h"
 #include "core/windows.h"
+#include "support/driving.h"
 
 #include <QList>
 #include <QStringList>
@@ -75,8 +76,5 @@ private:
     Platform* previous_;
     std::unique_ptr<Windows> windows_;
 };
-
-// Lets queued events run (deferred deletes included) without waiting.
-void settle();
 
 } // namespace qg::test

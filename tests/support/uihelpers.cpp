@@ -31,15 +31,6 @@ void setTexts(Form& form, const QStringList& controlNames, const QString& text) 
         form.setText(name.toLatin1().constData(), text);
 }
 
-bool pick(Form& form, const char* comboName, const QString& entry) {
-    auto* combo = form.control<QComboBox>(comboName);
-    const int index = combo ? combo->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
-    if (index < 0)
-        return false;
-    selectEntry(combo, index);
-    return true;
-}
-
 QList<QWidget*> designControls(const Form& form) {
     QList<QWidget*> controls;
     if (!form.surface())

@@ -3,6 +3,7 @@
 // following the Tab order, choosing menu entries.
 
 #include "core/form.h"
+#include "support/driving.h"
 
 #include <QComboBox>
 #include <QList>
@@ -18,10 +19,6 @@ QStringList itemsOf(const QComboBox* combo);
 QString textOf(const Form& form, const QString& controlName);
 QStringList textsOf(const Form& form, const QStringList& controlNames);
 void setTexts(Form& form, const QStringList& controlNames, const QString& text);
-
-// Picks the entry with exactly this text from the combo's list, as the user would, so the combo's
-// click handler runs. False when the combo or the entry is absent.
-[[nodiscard]] bool pick(Form& form, const char* comboName, const QString& entry);
 
 // The window's own controls: named widgets on its client area, without the parts Qt builds inside
 // a combo box or its own "qt_" helpers.
