@@ -37,6 +37,7 @@ mirror=${MIRROR:-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/quelgen-$suite.XXXXXX")
 root=$work/root
 mounted=()
+run=
 
 # Processes still running inside the root keep its mounts busy; they were started by this run.
 end_processes_in_root() {
@@ -55,6 +56,8 @@ end_processes_in_root() {
 cleanup() {
     local status=$? i m
     trap - EXIT INT TERM HUP
+    # timeout passes the signal on to the whole test run.
+    [ -z "$run" ] || kill -TERM "$run" 2>/dev/null || true
     if end_processes_in_root TERM; then
         for ((i = 0; i < 50; i++)); do
             end_processes_in_root 0 || break
@@ -99,10 +102,14 @@ mount -t tmpfs tmpfs "$root/tmp" && mounted+=("$root/tmp")
 ready=$(date +%s)
 say "root ready after $((ready - start)) s; running ./scripts/test.sh $*"
 
+# In the background, so that a signal to this script is handled at once rather than after the run.
 status=0
 timeout "$limit" chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    /bin/bash -c 'cd /root/project && exec ./scripts/test.sh "$@"' test.sh "$@" || status=$?
+    /bin/bash -c 'cd /root/project && exec ./scripts/test.sh "$@"' test.sh "$@" </dev/null &
+run=$!
+wait "$run" || status=$?
+run=
 done_at=$(date +%s)
 say "Debian $suite: test.sh exited $status after $((done_at - ready)) s ($((done_at - start)) s in all)"
 exit "$status"

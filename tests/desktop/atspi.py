@@ -23,6 +23,13 @@ class Reader:
                 return a
         return None
 
+    def role_name(self, acc):
+        """The role's name as Debian 12 spells it. Newer AT-SPI (Debian 13) names role 43, the push
+        button, just "button"; the role itself, and so what a screen reader says, is the same."""
+        if acc.getRole() == self.pyatspi.ROLE_PUSH_BUTTON:
+            return "push button"
+        return acc.getRoleName()
+
     def fresh(self, acc):
         try:
             acc.clear_cache()
