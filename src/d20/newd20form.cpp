@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <vector>
 
@@ -52,7 +53,7 @@ void NewD20Form::Form_Load() {
     // is seen; hidden, a screen reader does not take them for showing either.
     if (QWidget* frame = control(frmCharInfo))
         frame->setAutoFillBackground(true);
-    for (QWidget* w : {control(txtWieght), control(List2)})
+    for (QWidget* w : std::initializer_list<QWidget*>{control(txtWieght), control(List2)})
         if (w)
             Surface::showOnlyWhileFocused(w);
     if (QWidget* label = control(Label2))
