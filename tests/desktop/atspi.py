@@ -55,13 +55,6 @@ class Reader:
         e = acc.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
         return tuple(round(v * self.ratio) for v in (e.x, e.y, e.width, e.height))
 
-    def role_name(self, acc):
-        """The role's name as Debian 12 spells it. Newer AT-SPI (Debian 13) calls the push button's
-        role just "button"; the role, and so what a screen reader says, is the same."""
-        if acc.getRole() == self.pyatspi.ROLE_PUSH_BUTTON:
-            return "push button"
-        return acc.getRoleName()
-
     def has(self, acc, state):
         return self.fresh(acc).getState().contains(state)
 
