@@ -31,6 +31,11 @@ run_packages=(g++ make cmake qt6-base-dev libxcb1-dev fonts-liberation fonts-dej
 test_packages=(appstream desktop-file-utils dpkg-dev file)
 # The real-display test: window manager, X tools, screen grabs, the accessibility bus and its bindings.
 test_packages+=(openbox xdotool wmctrl x11-utils imagemagick dbus dbus-x11 at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0)
+# The GNOME session test: GNOME's compositor with XWayland, and Qt's Wayland plugin that the test
+# runs once with and once hidden. qtpaths6 tells it where Qt keeps its plugins.
+test_packages+=(mutter xwayland qt6-wayland qt6-base-dev-tools)
+# The KDE Plasma session test: KDE's compositor alone (with recommends it would pull in the desktop).
+test_packages+=(kwin-wayland)
 # Debian's package checker, which the packaging test runs on the .deb.
 test_packages+=(lintian)
 
