@@ -129,7 +129,7 @@ struct MenuNode {
     int parent = -1;
     QString text;
 };
-struct Spec {
+struct WindowShape {
     QString name;
     int kind = 0; // WindowKind
     bool maximized = false;
@@ -153,14 +153,14 @@ QDataStream& operator<<(QDataStream& s, const MenuNode& m) {
 QDataStream& operator>>(QDataStream& s, MenuNode& m) {
     return s >> m.parent >> m.text;
 }
-QDataStream& operator<<(QDataStream& s, const Spec& w) {
+QDataStream& operator<<(QDataStream& s, const WindowShape& w) {
     return s << w.name << w.kind << w.maximized << w.size << w.palette << w.autoFill << w.nodes << w.menus;
 }
-QDataStream& operator>>(QDataStream& s, Spec& w) {
+QDataStream& operator>>(QDataStream& s, WindowShape& w) {
     return s >> w.name >> w.kind >> w.maximized >> w.size >> w.palette >> w.autoFill >> w.nodes >> w.menus;
 }
 
-void describeWidgets(QWidget* parent, int parentIndex, Spec& spec) {
+void describeWidgets(QWidget* parent, int parentIndex, WindowShape& shape) {
     for (QObject* o : parent->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow() || w->objectName().isEmpty())
@@ -213,34 +213,34 @@ void describeWidgets(QWidget* parent, int parentIndex, Spec& spec) {
         }
         n.palette = w->palette();
         n.autoFill = w->autoFillBackground();
-        spec.nodes.append(n);
+        shape.nodes.append(n);
         if (n.kind == int(Kind::Frame))
-            describeWidgets(w, int(spec.nodes.size() - 1), spec);
+            describeWidgets(w, int(shape.nodes.size() - 1), shape);
     }
 }
 
-void describeMenu(const QList<QAction*>& actions, int parent, Spec& spec) {
+void describeMenu(const QList<QAction*>& actions, int parent, WindowShape& shape) {
     for (QAction* a : actions) {
-        spec.menus.append({parent, a->isSeparator() ? QStringLiteral("-") : a->text()});
+        shape.menus.append({parent, a->isSeparator() ? QStringLiteral("-") : a->text()});
         if (a->menu())
-            describeMenu(a->menu()->actions(), int(spec.menus.size() - 1), spec);
+            describeMenu(a->menu()->actions(), int(shape.menus.size() - 1), shape);
     }
 }
 
-Spec describe(const Form& form) {
+WindowShape describe(const Form& form) {
     QWidget* surface = form.surface();
-    Spec spec{form.name(),
-              int(form.design().kind),
-              form.window()->isMaximized(),
-              surface->size(),
-              surface->palette(),
-              surface->autoFillBackground(),
-              {},
-              {}};
+    WindowShape shape{form.name(),
+                      int(form.design().kind),
+                      form.window()->isMaximized(),
+                      surface->size(),
+                      surface->palette(),
+                      surface->autoFillBackground(),
+                      {},
+                      {}};
     if (form.design().kind != WindowKind::Main)
-        describeWidgets(form.surface(), -1, spec);
-    describeMenu(form.menuBarActions(), -1, spec);
-    return spec;
+        describeWidgets(form.surface(), -1, shape);
+    describeMenu(form.menuBarActions(), -1, shape);
+    return shape;
 }
 
 void buildMenus(QMenuBar* bar, const QList<MenuNode>& menus, QObject* owner) {
@@ -273,7 +273,7 @@ struct Bare {
     }
 };
 
-QWidget* buildSurface(const Spec& s, Bare& b) {
+QWidget* buildSurface(const WindowShape& s, Bare& b) {
     auto* surface = new QWidget;
     surface->resize(s.size);
     surface->setPalette(s.palette);
@@ -341,7 +341,7 @@ QWidget* buildSurface(const Spec& s, Bare& b) {
 }
 
 // A bare main window: menus over an area for the child windows.
-QMainWindow* openBareMain(const Spec& s) {
+QMainWindow* openBareMain(const WindowShape& s) {
     auto* main = new QMainWindow;
     main->setObjectName(QStringLiteral("bareMain"));
     main->setAttribute(Qt::WA_DeleteOnClose);
@@ -352,7 +352,7 @@ QMainWindow* openBareMain(const Spec& s) {
     return main;
 }
 
-Bare openBare(const Spec& s, QMainWindow* main) {
+Bare openBare(const WindowShape& s, QMainWindow* main) {
     Bare b;
     QWidget* surface = buildSurface(s, b);
     if (WindowKind(s.kind) == WindowKind::Child && main) {
@@ -478,20 +478,20 @@ std::unique_ptr<Windows> newProgram() {
     return windows;
 }
 
-QList<Spec> captureSpecs() {
+QList<WindowShape> captureShapes() {
     auto program = newProgram();
-    QList<Spec> specs;
+    QList<WindowShape> shapes;
     for (const QString& name : program->names()) {
         Form& form = program->show(name);
         settle();
-        specs.append(describe(form));
+        shapes.append(describe(form));
     }
     program.reset();
     settle();
-    return specs;
+    return shapes;
 }
-const Spec& specOf(const QList<Spec>& specs, const QString& name) {
-    for (const Spec& s : specs)
+const WindowShape& shapeOf(const QList<WindowShape>& shapes, const QString& name) {
+    for (const WindowShape& s : shapes)
         if (s.name == name)
             return s;
     throw std::runtime_error("no window named " + name.toStdString());
@@ -517,11 +517,11 @@ QString memoryLine() {
 // window and reports its memory in kB.
 int child(int argc, char** argv) {
     const QByteArray what = argv[2], side = argv[3];
-    QList<Spec> specs;
+    QList<WindowShape> shapes;
     QFile file(QString::fromLocal8Bit(argv[4]));
     if (side == "bare" && file.open(QIODevice::ReadOnly)) {
         QDataStream in(&file);
-        in >> specs; // read before the clock starts
+        in >> shapes; // read before the clock starts
     }
     const double t0 = wallMs();
     QApplication app(argc, argv);
@@ -533,7 +533,7 @@ int child(int argc, char** argv) {
             program = newProgram();
             waitPainted(program->show(QStringLiteral("frmSplash")).window());
         } else {
-            waitPainted(openBare(specOf(specs, QStringLiteral("frmSplash")), nullptr).window);
+            waitPainted(openBare(shapeOf(shapes, QStringLiteral("frmSplash")), nullptr).window);
         }
         std::printf("%.3f %.3f\n", wallMs() - t0, processMs());
         return 0;
@@ -544,8 +544,8 @@ int child(int argc, char** argv) {
             if (everyday(name))
                 program->show(name);
     } else {
-        QMainWindow* main = openBareMain(specOf(specs, MainWindowName));
-        for (const Spec& s : specs)
+        QMainWindow* main = openBareMain(shapeOf(shapes, MainWindowName));
+        for (const WindowShape& s : shapes)
             if (everyday(s.name) && s.name != MainWindowName)
                 openBare(s, main);
     }
@@ -554,11 +554,11 @@ int child(int argc, char** argv) {
     return 0;
 }
 
-std::vector<QStringList> runChildren(const QString& what, const QString& side, const QString& specFile) {
+std::vector<QStringList> runChildren(const QString& what, const QString& side, const QString& shapeFile) {
     std::vector<QStringList> out;
     for (int i = 0; i < opt.children; ++i) {
         QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), what, side, specFile});
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), what, side, shapeFile});
         if (!p.waitForFinished(60000) || p.exitCode() != 0)
             throw std::runtime_error("a child process failed: " + what.toStdString());
         out.push_back(QString::fromLatin1(p.readAllStandardOutput()).trimmed().split(u' '));
@@ -587,14 +587,14 @@ int main(int argc, char** argv) {
     setUpApplication();
     app.installEventFilter(&watch);
     try {
-        const QList<Spec> specs = captureSpecs();
-        const Spec& mainSpec = specOf(specs, MainWindowName);
+        const QList<WindowShape> shapes = captureShapes();
+        const WindowShape& mainShape = shapeOf(shapes, MainWindowName);
         QTemporaryDir dir;
-        const QString specFile = dir.filePath(QStringLiteral("windows.bin"));
-        QFile file(specFile);
+        const QString shapeFile = dir.filePath(QStringLiteral("windows.bin"));
+        QFile file(shapeFile);
         file.open(QIODevice::WriteOnly);
         QDataStream out(&file);
-        out << specs;
+        out << shapes;
         file.close();
 
         // Start-up and dismissal, each round from nothing.
@@ -614,14 +614,14 @@ int main(int argc, char** argv) {
             },
             [] {},
             [&] {
-                waitPainted((bare = openBare(specOf(specs, QStringLiteral("frmSplash")), nullptr).window));
+                waitPainted((bare = openBare(shapeOf(shapes, QStringLiteral("frmSplash")), nullptr).window));
             },
             tearDown);
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         // The bare splash: a key that types a character closes it and opens the main window.
         OnKey dismiss([&] {
             bare->close();
-            bareMain = openBareMain(mainSpec);
+            bareMain = openBareMain(mainShape);
         });
         auto isMain = [](const QString& name) {
             return [name](QWidget* w) { return w->window()->objectName() == name; };
@@ -637,7 +637,7 @@ int main(int argc, char** argv) {
                 waitPainted(isMain(MainWindowName));
             },
             [&] {
-                bare = openBare(specOf(specs, QStringLiteral("frmSplash")), nullptr).window;
+                bare = openBare(shapeOf(shapes, QStringLiteral("frmSplash")), nullptr).window;
                 bare->installEventFilter(&dismiss);
                 waitPainted(bare.data());
             },
@@ -651,7 +651,7 @@ int main(int argc, char** argv) {
         program = newProgram();
         program->show(MainWindowName);
         QWidget* quelMain = program->find(MainWindowName)->window();
-        auto* bareMainWindow = openBareMain(mainSpec);
+        auto* bareMainWindow = openBareMain(mainShape);
         auto quelTurn = [&] { bareMainWindow->hide(), quelMain->show(); };
         auto bareTurn = [&] { quelMain->hide(), bareMainWindow->show(); };
         for (const char* sheet : {"frmNewD20", "frmNewQuel", "frmEquipmentD20"}) {
@@ -659,7 +659,7 @@ int main(int argc, char** argv) {
             compare(
                 QStringLiteral("Opening %1 to painted").arg(name), quelTurn,
                 [&] { waitPainted(program->show(name).window()); }, bareTurn,
-                [&] { waitPainted((bare = openBare(specOf(specs, name), bareMainWindow).window)); },
+                [&] { waitPainted((bare = openBare(shapeOf(shapes, name), bareMainWindow).window)); },
                 [&] {
                     if (program->isLoaded(name))
                         program->find(name)->close();
@@ -671,7 +671,7 @@ int main(int argc, char** argv) {
         // A race pick and a roll on both D20 sheets, each pick alternating between two peoples.
         bareTurn();
         QtPlatform bareDraws;
-        const Bare bareSheet = openBare(specOf(specs, QStringLiteral("frmNewD20")), bareMainWindow);
+        const Bare bareSheet = openBare(shapeOf(shapes, QStringLiteral("frmNewD20")), bareMainWindow);
         wireBareD20(bareSheet, bareDraws);
         quelTurn();
         Form& sheet = program->show(QStringLiteral("frmNewD20"));
@@ -767,7 +767,7 @@ int main(int argc, char** argv) {
         const auto bareIdle = share(
             [&] {
                 bareMainWindow->show();
-                for (const Spec& s : specs)
+                for (const WindowShape& s : shapes)
                     if (everyday(s.name) && s.name != MainWindowName)
                         openBare(s, bareMainWindow);
             },
@@ -776,13 +776,13 @@ int main(int argc, char** argv) {
         settle();
 
         std::vector<double> coldQuel, coldBare, coldQuelCpu, coldBareCpu, hwmQuel, hwmBare, rssQuel, rssBare;
-        for (const QStringList& r : runChildren(QStringLiteral("cold"), QStringLiteral("quel"), specFile))
+        for (const QStringList& r : runChildren(QStringLiteral("cold"), QStringLiteral("quel"), shapeFile))
             coldQuel.push_back(r[0].toDouble()), coldQuelCpu.push_back(r.value(1).toDouble());
-        for (const QStringList& r : runChildren(QStringLiteral("cold"), QStringLiteral("bare"), specFile))
+        for (const QStringList& r : runChildren(QStringLiteral("cold"), QStringLiteral("bare"), shapeFile))
             coldBare.push_back(r[0].toDouble()), coldBareCpu.push_back(r.value(1).toDouble());
-        for (const QStringList& r : runChildren(QStringLiteral("memory"), QStringLiteral("quel"), specFile))
+        for (const QStringList& r : runChildren(QStringLiteral("memory"), QStringLiteral("quel"), shapeFile))
             hwmQuel.push_back(r[0].toDouble() / 1024), rssQuel.push_back(r.value(1).toDouble() / 1024);
-        for (const QStringList& r : runChildren(QStringLiteral("memory"), QStringLiteral("bare"), specFile))
+        for (const QStringList& r : runChildren(QStringLiteral("memory"), QStringLiteral("bare"), shapeFile))
             hwmBare.push_back(r[0].toDouble() / 1024), rssBare.push_back(r.value(1).toDouble() / 1024);
         rows.append({QStringLiteral("Cold start in a fresh process: QApplication created to splash painted"),
                      coldQuel, coldQuelCpu, coldBare, coldBareCpu, 0, 0});
