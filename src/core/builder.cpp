@@ -254,8 +254,10 @@ bool isInput(ControlKind kind) {
 }
 
 QString plainCaption(QString caption) {
+    // Compiled once: building a window names every input.
+    static const QRegularExpression dashes(QStringLiteral("-{2,}"));
     caption.remove(u'&');
-    caption.replace(QRegularExpression(QStringLiteral("-{2,}")), QStringLiteral(" "));
+    caption.replace(dashes, QStringLiteral(" "));
     return caption.simplified();
 }
 
@@ -324,8 +326,9 @@ void guessSpokenNames(const WindowDesign& design, const std::map<QString, QWidge
                 if (auto* frame = qobject_cast<QGroupBox*>(it->second))
                     name = plainCaption(frame->title());
         }
+        static const QRegularExpression prefix(QStringLiteral("^(txt|cmb)"));
         if (name.isEmpty()) // a stray box with no label: its own name is all there is
-            name = QString::fromLatin1(input->name).remove(QRegularExpression(QStringLiteral("^(txt|cmb)")));
+            name = QString::fromLatin1(input->name).remove(prefix);
         w->setAccessibleName(name);
     }
 }

@@ -53,11 +53,11 @@ void appendItems(QComboBox* combo, const QStringList& items) {
     const int selected = combo->currentIndex();
     const QString selectedText = selected >= 0 ? combo->itemText(selected) : QString();
     const bool blocked = combo->blockSignals(true);
-    for (const QString& item : items) {
-        if (isSorted(combo))
+    if (isSorted(combo)) {
+        for (const QString& item : items)
             combo->insertItem(sortedPlace(combo, item), item);
-        else
-            combo->addItem(item);
+    } else {
+        combo->addItems(items);
     }
     // Keep whatever was selected (possibly nothing) and the text shown.
     const int keep =
