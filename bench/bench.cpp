@@ -1,20 +1,20 @@
-// quelgen-bench: the program's windows timed against bare-Qt windows that hold the same widgets.
-// The bare windows are copies of the real ones (class, place, text, font, lists, pictures, menus)
-// made with plain Qt calls: no tables, no registry, no name lookups, no guard. Prints Markdown.
+// quelgen-bench: the program's windows timed against bare-Qt copies that hold the same widgets.
+// The copies are read from the real windows once, before any timing, and built with plain Qt calls:
+// no tables, no registry, no name lookups, no guard. Prints Markdown (docs/benchmarks.md).
 
 #include "app/aboutform.h"
 #include "app/application.h"
 #include "app/catalogue.h"
-#include "core/combos.h"
 #include "core/controls.h"
-#include "core/form.h"
 #include "core/platform.h"
 #include "core/windows.h"
 #include "d20/d20rules.h"
+#include "d20/d20tables.h"
+#include "support/driving.h"
+#include "support/sheetboxes.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -25,36 +25,31 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <stdexcept>
+#include <tuple>
 
 using namespace qg;
+using test::settle;
+using Step = std::function<void()>;
 
 namespace {
 
-double clockMs(clockid_t id) {
+double clockMs(clockid_t id = CLOCK_MONOTONIC) {
     timespec t{};
     clock_gettime(id, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-double wallMs() {
-    return clockMs(CLOCK_MONOTONIC);
-}
-double threadMs() {
-    return clockMs(CLOCK_THREAD_CPUTIME_ID);
-}
-double processMs() {
-    return clockMs(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 double median(std::vector<double> v) {
@@ -62,34 +57,29 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Counts every event and notes when a paint reaches what the bench waits for.
+// Counts every event, and notes when a paint reaches what the bench waits for.
 struct Watch : QObject {
     std::function<bool(QWidget*)> target;
     bool hit = false;
     long events = 0, paints = 0, timers = 0;
     bool eventFilter(QObject* o, QEvent* e) override {
         ++events;
-        if (e->type() == QEvent::Timer)
-            ++timers;
-        if (e->type() == QEvent::Paint) {
-            ++paints;
-            if (target && !hit && o->isWidgetType() && target(static_cast<QWidget*>(o)))
-                hit = true;
-        }
+        timers += e->type() == QEvent::Timer;
+        if (e->type() == QEvent::Paint && ++paints && target && o->isWidgetType())
+            hit = target(static_cast<QWidget*>(o)) || hit;
         return false;
     }
 } watch;
 
-// Runs the event loop until a widget the test accepts has been painted; the call that delivered
-// the paint returns once the window is drawn.
+// Runs the loop until a widget the target accepts is painted; the call that delivered that paint
+// returns once the whole window is drawn.
 void waitPainted(std::function<bool(QWidget*)> target) {
     watch.target = std::move(target);
     watch.hit = false;
-    QTimer wake; // the loop sleeps until an event comes; this one makes sure one does
+    QTimer wake; // the loop sleeps until an event comes; this makes sure one does
     wake.start(100);
-    const double deadline = wallMs() + 10000;
-    while (!watch.hit) {
-        if (wallMs() > deadline)
+    for (const double deadline = clockMs() + 10000; !watch.hit;) {
+        if (clockMs() > deadline)
             throw std::runtime_error("a window was never painted");
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
@@ -103,123 +93,122 @@ void runLoop(int ms) {
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 // ---- Bare copies of the real windows ----
 
 enum class Kind { Other, Image, Frame, Picture, Label, Edit, Combo, Button, Check, List, Text };
+
+// What a control is and everything set on it that a plain program would set too.
 struct Node {
-    int kind = 0, parent = -1;
-    QString name, text;
+    int kind = 0, parent = -1, align = 0, focus = 0, tab = -1, limit = 0;
+    bool ownPalette = false, autoFill = false, hidden = false, wrap = false, scaled = false, editable = false,
+         checked = false, autoSize = false, noCompleter = false, noScrollBars = false;
+    QString name, text, picture, spoken;
     QRect geometry;
     QStringList items;
     QFont font;
+    QPalette palette;
     QImage image;
-    bool flag = false; // editable combo, ticked check box
-    QPalette palette;
-    bool autoFill = false;
-    QString picture; // the compiled-in picture it shows, loaded as a plain program would
+    auto tie() {
+        return std::tie(kind, parent, align, focus, tab, limit, ownPalette, autoFill, hidden, wrap, scaled,
+                        editable, checked, autoSize, noCompleter, noScrollBars, name, text, picture, spoken,
+                        geometry, items, font, palette, image);
+    }
 };
-struct MenuNode {
-    int parent = -1;
-    QString text;
-};
-struct WindowShape {
-    QString name;
-    int kind = 0; // WindowKind
-    bool maximized = false;
-    QSize size;
+struct Shape {
+    QString name, title, focus;
+    int kind = 0, flags = 0;
+    bool maximized = false, fixed = false, ownPalette = false, autoFill = false;
+    QSize size; // of the window
     QPalette palette;
-    bool autoFill = false;
+    QBrush background; // of the main window's area
     QList<Node> nodes;
-    QList<MenuNode> menus;
+    QList<std::pair<int, QString>> menus; // parent entry, caption
+    auto tie() {
+        return std::tie(name, title, focus, kind, flags, maximized, fixed, ownPalette, autoFill, size,
+                        palette, background, nodes, menus);
+    }
 };
-QDataStream& operator<<(QDataStream& s, const Node& n) {
-    return s << n.kind << n.parent << n.name << n.text << n.geometry << n.items << n.font << n.image << n.flag
-             << n.palette << n.autoFill << n.picture;
+// Shapes go to the fresh processes in a file.
+template <class T> QDataStream& operator<<(QDataStream& s, const T& x) requires requires(T t) {
+    t.tie();
 }
-QDataStream& operator>>(QDataStream& s, Node& n) {
-    return s >> n.kind >> n.parent >> n.name >> n.text >> n.geometry >> n.items >> n.font >> n.image >>
-           n.flag >> n.palette >> n.autoFill >> n.picture;
+{
+    std::apply([&](const auto&... f) { ((s << f), ...); }, const_cast<T&>(x).tie());
+    return s;
 }
-QDataStream& operator<<(QDataStream& s, const MenuNode& m) {
-    return s << m.parent << m.text;
+template <class T> QDataStream& operator>>(QDataStream& s, T& x) requires requires(T t) {
+    t.tie();
 }
-QDataStream& operator>>(QDataStream& s, MenuNode& m) {
-    return s >> m.parent >> m.text;
-}
-QDataStream& operator<<(QDataStream& s, const WindowShape& w) {
-    return s << w.name << w.kind << w.maximized << w.size << w.palette << w.autoFill << w.nodes << w.menus;
-}
-QDataStream& operator>>(QDataStream& s, WindowShape& w) {
-    return s >> w.name >> w.kind >> w.maximized >> w.size >> w.palette >> w.autoFill >> w.nodes >> w.menus;
+{
+    std::apply([&](auto&... f) { ((s >> f), ...); }, x.tie());
+    return s;
 }
 
-void describeWidgets(QWidget* parent, int parentIndex, WindowShape& shape) {
+// The compiled-in picture a label shows, which the copy loads as a plain program would.
+QString pictureOf(const QPixmap& shown) {
+    const QImage image = shown.toImage();
+    for (const QString& file : QDir(QStringLiteral(":/")).entryList({"*.jpg", "*.png"}))
+        if (QImage(QStringLiteral(":/") + file).convertToFormat(image.format()) == image)
+            return QStringLiteral(":/") + file;
+    return {};
+}
+
+void describeWidgets(const Form& form, QWidget* parent, int parentIndex, Shape& shape) {
     for (QObject* o : parent->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow() || w->objectName().isEmpty())
             continue;
         Node n;
-        n.parent = parentIndex;
-        n.name = w->objectName();
-        n.geometry = w->geometry();
-        n.font = w->font();
-        if (auto* x = qobject_cast<Image*>(w)) {
-            n.kind = int(Kind::Image);
-            n.image = x->pixmap().toImage();
-            for (const QString& file : QDir(QStringLiteral(":/")).entryList({"*.jpg", "*.png"}))
-                if (QImage(QStringLiteral(":/") + file).convertToFormat(n.image.format()) == n.image)
-                    n.picture = QStringLiteral(":/") + file;
-            if (!n.picture.isEmpty())
-                n.image = {};
-        } else if (auto* x = qobject_cast<Frame*>(w)) {
-            n.kind = int(Kind::Frame);
-            n.text = x->title();
-        } else if (auto* x = qobject_cast<PictureBox*>(w)) {
-            n.kind = int(Kind::Picture);
-            n.image = x->canvas();
-        } else if (auto* x = qobject_cast<QLabel*>(w)) {
-            n.kind = int(Kind::Label);
-            n.text = x->text();
-        } else if (auto* x = qobject_cast<QLineEdit*>(w)) {
-            n.kind = int(Kind::Edit);
-            n.text = x->text();
-        } else if (auto* x = qobject_cast<QComboBox*>(w)) {
-            n.kind = int(Kind::Combo);
-            n.text = x->currentText();
-            n.flag = x->isEditable();
+        n.parent = parentIndex, n.focus = int(w->focusPolicy()), n.name = w->objectName();
+        n.spoken = w->accessibleName(), n.geometry = w->geometry(), n.font = w->font();
+        n.ownPalette = w->testAttribute(Qt::WA_SetPalette), n.autoFill = w->autoFillBackground();
+        n.hidden = w->isHidden(), n.palette = n.ownPalette ? w->palette() : QPalette();
+        for (const ControlDesign& c : form.design().controls)
+            n.autoSize |= n.name == QLatin1String(c.name) && c.kind == ControlKind::Label &&
+                          (c.style & Style::AutoSize);
+        auto itemsOf = [&n](auto* x) {
             for (int i = 0; i < x->count(); ++i)
                 n.items << x->itemText(i);
+        };
+        if (auto* x = qobject_cast<Image*>(w)) {
+            n.kind = int(Kind::Image), n.align = int(x->alignment()), n.scaled = x->hasScaledContents();
+            n.picture = pictureOf(x->pixmap());
+            n.image = n.picture.isEmpty() ? x->pixmap().toImage() : QImage();
+        } else if (auto* x = qobject_cast<Frame*>(w)) {
+            n.kind = int(Kind::Frame), n.text = x->title();
+        } else if (auto* x = qobject_cast<PictureBox*>(w)) {
+            n.kind = int(Kind::Picture), n.image = x->canvas();
+        } else if (auto* x = qobject_cast<QLabel*>(w)) {
+            n.kind = int(Kind::Label), n.text = x->text(), n.align = int(x->alignment()),
+            n.wrap = x->wordWrap();
+        } else if (auto* x = qobject_cast<QLineEdit*>(w)) {
+            n.kind = int(Kind::Edit), n.text = x->text(), n.align = int(x->alignment()),
+            n.limit = x->maxLength();
+        } else if (auto* x = qobject_cast<QComboBox*>(w)) {
+            n.kind = int(Kind::Combo), n.text = x->currentText(), n.editable = x->isEditable();
+            n.noCompleter = x->isEditable() && !x->completer();
+            itemsOf(x);
         } else if (auto* x = qobject_cast<QCheckBox*>(w)) {
-            n.kind = int(Kind::Check);
-            n.text = x->text();
-            n.flag = x->isChecked();
+            n.kind = int(Kind::Check), n.text = x->text(), n.checked = x->isChecked();
         } else if (auto* x = qobject_cast<QAbstractButton*>(w)) {
-            n.kind = int(Kind::Button);
-            n.text = x->text();
+            n.kind = int(Kind::Button), n.text = x->text();
         } else if (auto* x = qobject_cast<QListWidget*>(w)) {
             n.kind = int(Kind::List);
             for (int i = 0; i < x->count(); ++i)
                 n.items << x->item(i)->text();
         } else if (auto* x = qobject_cast<QPlainTextEdit*>(w)) {
-            n.kind = int(Kind::Text);
-            n.text = x->toPlainText();
+            n.kind = int(Kind::Text), n.text = x->toPlainText(),
+            n.wrap = x->lineWrapMode() != QPlainTextEdit::NoWrap;
+            n.noScrollBars = x->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
         }
-        n.palette = w->palette();
-        n.autoFill = w->autoFillBackground();
         shape.nodes.append(n);
         if (n.kind == int(Kind::Frame))
-            describeWidgets(w, int(shape.nodes.size() - 1), shape);
+            describeWidgets(form, w, int(shape.nodes.size() - 1), shape);
     }
 }
 
-void describeMenu(const QList<QAction*>& actions, int parent, WindowShape& shape) {
+void describeMenu(const QList<QAction*>& actions, int parent, Shape& shape) {
     for (QAction* a : actions) {
         shape.menus.append({parent, a->isSeparator() ? QStringLiteral("-") : a->text()});
         if (a->menu())
@@ -227,211 +216,259 @@ void describeMenu(const QList<QAction*>& actions, int parent, WindowShape& shape
     }
 }
 
-WindowShape describe(const Form& form) {
+Shape describe(const Form& form) {
+    QWidget* window = form.window();
     QWidget* surface = form.surface();
-    WindowShape shape{form.name(),
-                      int(form.design().kind),
-                      form.window()->isMaximized(),
-                      surface->size(),
-                      surface->palette(),
-                      surface->autoFillBackground(),
-                      {},
-                      {}};
-    if (form.design().kind != WindowKind::Main)
-        describeWidgets(form.surface(), -1, shape);
-    describeMenu(form.menuBarActions(), -1, shape);
-    return shape;
+    Shape s;
+    s.name = form.name(), s.title = window->windowTitle(), s.kind = int(form.design().kind);
+    s.focus = window->focusWidget() ? window->focusWidget()->objectName() : QString();
+    s.flags = int(window->windowFlags()), s.size = window->size(), s.maximized = window->isMaximized();
+    s.fixed = window->minimumSize() == window->maximumSize();
+    s.ownPalette = surface->testAttribute(Qt::WA_SetPalette), s.autoFill = surface->autoFillBackground();
+    s.palette = s.ownPalette ? surface->palette() : QPalette();
+    if (auto* area = qobject_cast<QMdiArea*>(surface))
+        s.background = area->background();
+    else
+        describeWidgets(form, surface, -1, s);
+    describeMenu(form.menuBarActions(), -1, s);
+    QStringList chain; // the Tab order
+    for (QWidget* w = surface->nextInFocusChain(); w != surface; w = w->nextInFocusChain())
+        if (surface->isAncestorOf(w))
+            chain << w->objectName();
+    for (Node& n : s.nodes)
+        n.tab = (n.focus & Qt::TabFocus) ? int(chain.indexOf(n.name)) : -1;
+    return s;
 }
 
-void buildMenus(QMenuBar* bar, const QList<MenuNode>& menus, QObject* owner) {
-    bar->clear();
+QList<QAction*> buildMenus(const QList<std::pair<int, QString>>& menus, QWidget* owner) {
+    QList<QAction*> top;
     QList<QMenu*> made(menus.size(), nullptr);
     for (qsizetype i = 0; i < menus.size(); ++i) {
-        const MenuNode& m = menus[i];
-        const bool hasChildren =
-            std::any_of(menus.begin(), menus.end(), [i](const MenuNode& c) { return c.parent == i; });
-        QMenu* parent = m.parent < 0 ? nullptr : made[m.parent];
-        if (hasChildren) {
-            made[i] = new QMenu(m.text);
-            made[i]->setParent(qobject_cast<QWidget*>(owner), Qt::Popup);
-            parent ? parent->addMenu(made[i]) : bar->addMenu(made[i]);
-        } else if (m.text == u"-") {
-            if (parent)
-                parent->addSeparator();
-        } else {
-            auto* a = new QAction(m.text, owner);
-            parent ? parent->addAction(a) : bar->addAction(a);
-        }
+        const auto& [parent, text] = menus[i];
+        QAction* a = nullptr;
+        if (std::any_of(menus.begin(), menus.end(), [i](const auto& m) { return m.first == i; }))
+            a = (made[i] = new QMenu(text, owner))->menuAction();
+        else if (text == u"-")
+            (a = new QAction(owner))->setSeparator(true);
+        else
+            a = new QAction(text, owner);
+        parent < 0 ? top.append(a) : made[parent]->addAction(a);
     }
+    return top;
 }
 
-struct Bare {
-    QPointer<QWidget> window;
-    QHash<QString, QWidget*> byName;
-    template <class W> W* at(const char* name) const {
-        return static_cast<W*>(byName.value(QLatin1String(name)));
+QWidget* makeWidget(const Node& n, QWidget* parent) {
+    switch (Kind(n.kind)) {
+    case Kind::Image: {
+        auto* l = new QLabel(parent);
+        l->setPixmap(n.picture.isEmpty() ? QPixmap::fromImage(n.image) : QPixmap(n.picture));
+        l->setScaledContents(n.scaled);
+        l->setAlignment(Qt::Alignment(n.align));
+        return l;
     }
-};
+    case Kind::Frame:
+        return new Frame(n.text, parent);
+    case Kind::Picture: {
+        auto* p = new PictureBox(parent);
+        p->resize(n.geometry.size());
+        p->canvas() = n.image;
+        return p;
+    }
+    case Kind::Label: {
+        auto* l = new QLabel(n.text, parent);
+        l->setAlignment(Qt::Alignment(n.align));
+        l->setWordWrap(n.wrap);
+        return l;
+    }
+    case Kind::Edit: {
+        auto* e = new QLineEdit(parent);
+        e->setMaxLength(n.limit);
+        e->setText(n.text);
+        e->setAlignment(Qt::Alignment(n.align));
+        return e;
+    }
+    case Kind::Combo: {
+        auto* c = new QComboBox(parent);
+        c->setEditable(n.editable);
+        if (n.noCompleter)
+            c->setCompleter(nullptr);
+        c->addItems(n.items);
+        c->setCurrentIndex(int(n.items.indexOf(n.text)));
+        if (n.editable)
+            c->setEditText(n.text);
+        return c;
+    }
+    case Kind::Button:
+        return new QPushButton(n.text, parent);
+    case Kind::Check: {
+        auto* c = new QCheckBox(n.text, parent);
+        c->setChecked(n.checked);
+        return c;
+    }
+    case Kind::List: {
+        auto* l = new QListWidget(parent);
+        l->addItems(n.items);
+        return l;
+    }
+    case Kind::Text: {
+        auto* t = new QPlainTextEdit(n.text, parent);
+        t->setLineWrapMode(n.wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        if (n.noScrollBars) {
+            t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+        return t;
+    }
+    case Kind::Other:
+        break;
+    }
+    return new QWidget(parent);
+}
 
-QWidget* buildSurface(const WindowShape& s, Bare& b) {
-    auto* surface = new QWidget;
-    surface->resize(s.size);
-    surface->setPalette(s.palette);
+// A copy of a window, opened as the program opens it: a child goes into the host's area and puts
+// its menus on the host's bar while it lives; any other window stands on its own, centred.
+QWidget* openBare(const Shape& s, QMainWindow* host) {
+    QWidget* surface = WindowKind(s.kind) == WindowKind::Main ? new QMdiArea : new QWidget;
+    if (auto* area = qobject_cast<QMdiArea*>(surface))
+        area->setBackground(s.background);
+    if (s.ownPalette)
+        surface->setPalette(s.palette);
     surface->setAutoFillBackground(s.autoFill);
     QList<QWidget*> made;
+    std::vector<std::pair<int, QWidget*>> tabs;
+    QWidget* focus = nullptr;
     for (const Node& n : s.nodes) {
-        QWidget* parent = n.parent < 0 ? surface : made[n.parent];
-        QWidget* w = nullptr;
-        switch (Kind(n.kind)) {
-        case Kind::Image: {
-            auto* l = new QLabel(parent);
-            l->setPixmap(n.picture.isEmpty() ? QPixmap::fromImage(n.image) : QPixmap(n.picture));
-            w = l;
-        } break;
-        case Kind::Frame:
-            w = new Frame(n.text, parent);
-            break;
-        case Kind::Picture: {
-            auto* p = new PictureBox(parent);
-            p->resize(n.geometry.size());
-            p->canvas() = n.image;
-            w = p;
-        } break;
-        case Kind::Label:
-            w = new QLabel(n.text, parent);
-            break;
-        case Kind::Edit:
-            w = new QLineEdit(n.text, parent);
-            break;
-        case Kind::Combo: {
-            auto* c = new QComboBox(parent);
-            c->setEditable(n.flag);
-            c->addItems(n.items);
-            c->setCurrentText(n.text);
-            w = c;
-        } break;
-        case Kind::Button:
-            w = new QPushButton(n.text, parent);
-            break;
-        case Kind::Check: {
-            auto* c = new QCheckBox(n.text, parent);
-            c->setChecked(n.flag);
-            w = c;
-        } break;
-        case Kind::List: {
-            auto* l = new QListWidget(parent);
-            l->addItems(n.items);
-            w = l;
-        } break;
-        case Kind::Text:
-            w = new QPlainTextEdit(n.text, parent);
-            break;
-        case Kind::Other:
-            w = new QWidget(parent);
-            break;
-        }
-        w->setGeometry(n.geometry);
+        QWidget* w = makeWidget(n, n.parent < 0 ? surface : made[n.parent]);
+        w->setObjectName(n.name);
         w->setFont(n.font);
-        w->setPalette(n.palette);
+        if (n.ownPalette)
+            w->setPalette(n.palette);
         w->setAutoFillBackground(n.autoFill);
+        w->setGeometry(n.geometry);
+        if (n.autoSize)
+            w->resize(w->sizeHint());
+        w->setFocusPolicy(Qt::FocusPolicy(n.focus));
+        if (!n.spoken.isEmpty())
+            w->setAccessibleName(n.spoken);
+        w->setHidden(n.hidden);
+        if (n.tab >= 0)
+            tabs.emplace_back(n.tab, w);
+        focus = n.name == s.focus ? w : focus;
         made.append(w);
-        b.byName.insert(n.name, w);
     }
-    return surface;
-}
+    std::sort(tabs.begin(), tabs.end(), [](auto& x, auto& y) { return x.first < y.first; });
+    for (size_t i = 1; i < tabs.size(); ++i)
+        QWidget::setTabOrder(tabs[i - 1].second, tabs[i].second);
 
-// A bare main window: menus over an area for the child windows.
-QMainWindow* openBareMain(const WindowShape& s) {
-    auto* main = new QMainWindow;
-    main->setObjectName(QStringLiteral("bareMain"));
-    main->setAttribute(Qt::WA_DeleteOnClose);
-    main->setCentralWidget(new QMdiArea);
-    buildMenus(main->menuBar(), s.menus, main);
-    main->resize(s.size);
-    s.maximized ? main->showMaximized() : main->show();
-    return main;
-}
-
-Bare openBare(const WindowShape& s, QMainWindow* main) {
-    Bare b;
-    QWidget* surface = buildSurface(s, b);
-    if (WindowKind(s.kind) == WindowKind::Child && main) {
+    QWidget* window = surface;
+    const bool child = WindowKind(s.kind) == WindowKind::Child && host;
+    if (child) {
         auto* sub = new QMdiSubWindow;
-        sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWidget(surface);
-        static_cast<QMdiArea*>(main->centralWidget())->addSubWindow(sub);
-        if (!s.menus.isEmpty())
-            buildMenus(main->menuBar(), s.menus, sub);
-        s.maximized ? sub->showMaximized() : sub->show();
-        b.window = sub;
-    } else {
-        surface->setAttribute(Qt::WA_DeleteOnClose);
-        surface->setFixedSize(s.size);
-        surface->show();
-        b.window = surface;
+        static_cast<QMdiArea*>(host->centralWidget())->addSubWindow(sub);
+        if (!s.menus.isEmpty()) {
+            QMenuBar* bar = host->menuBar();
+            const QList<QAction*> hostMenus = bar->actions();
+            for (QAction* a : hostMenus)
+                bar->removeAction(a);
+            bar->addActions(buildMenus(s.menus, sub));
+            QObject::connect(sub, &QObject::destroyed, bar,
+                             [bar, kept = QList<QPointer<QAction>>(hostMenus.begin(), hostMenus.end())] {
+                                 for (const QPointer<QAction>& a : kept)
+                                     if (a)
+                                         bar->addAction(a);
+                             });
+        }
+        window = sub;
+    } else if (!s.menus.isEmpty() || WindowKind(s.kind) == WindowKind::Main) {
+        auto* main = new QMainWindow;
+        main->setCentralWidget(surface);
+        main->menuBar()->addActions(buildMenus(s.menus, main));
+        window = main;
     }
-    return b;
+    window->setWindowTitle(s.title);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!child && Qt::WindowFlags(s.flags) != window->windowFlags())
+        window->setWindowFlags(Qt::WindowFlags(s.flags));
+    s.fixed ? window->setFixedSize(s.size) : window->resize(s.size);
+    if (!child)
+        window->move(QGuiApplication::primaryScreen()->availableGeometry().center() -
+                     window->rect().center());
+    s.maximized ? window->showMaximized() : window->show();
+    if (!child)
+        window->activateWindow();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+    return window;
 }
 
-// The D20 sheet's two handlers with plain Qt: widget pointers kept, no guard, no name lookups.
-const char* const ModifierBoxes[] = {"txtStrModifier", "txtDexModifier", "txtConModifier",
-                                     "txtWisModifier", "txtIntModifier", "txtChaModifier"};
-const char* const BaseBoxes[] = {"txtBaseStr", "txtBaseDex", "txtBaseCon",
-                                 "txtBaseWis", "txtBaseInt", "txtBaseCha"};
-const char* const ModifiedBoxes[] = {"txtStrMod", "txtDexMod", "txtConMod",
-                                     "txtWisMod", "txtIntMod", "txtChaMod"};
-
-void wireBareD20(const Bare& b, QtPlatform& draws) {
-    auto* race = b.at<QComboBox>("cmbRace");
-    auto* classes = b.at<QComboBox>("cmbClass");
-    auto* sexes = b.at<QComboBox>("cmbSex");
-    QObject::connect(race, &QComboBox::activated, race, [=] {
-        classes->clear();
-        sexes->clear();
+// The D20 sheet's race pick and roll in plain Qt: widget pointers kept, texts parsed by Qt.
+void wireBareD20(QWidget* sheet, QtPlatform& dice) {
+    auto find = [sheet](const QString& name) { return sheet->findChild<QWidget*>(name); };
+    auto* race = static_cast<QComboBox*>(find(QStringLiteral("cmbRace")));
+    auto* classes = static_cast<QComboBox*>(find(QStringLiteral("cmbClass")));
+    auto* sexes = static_cast<QComboBox*>(find(QStringLiteral("cmbSex")));
+    auto* level = static_cast<QLineEdit*>(find(QStringLiteral("txtLevel")));
+    auto* hitPoints = static_cast<QLineEdit*>(find(QStringLiteral("txtHitPoints")));
+    auto* gold = static_cast<QLineEdit*>(find(QStringLiteral("txtGold")));
+    std::array<QLineEdit*, d20::AttributeCount> base{}, modifier{}, modified{};
+    for (int i = 0; i < d20::AttributeCount; ++i) {
+        base[size_t(i)] = static_cast<QLineEdit*>(find(test::D20BaseBoxes[i]));
+        modifier[size_t(i)] = static_cast<QLineEdit*>(find(test::D20ModifierBoxes[i]));
+        modified[size_t(i)] = static_cast<QLineEdit*>(find(test::D20ModifiedBoxes[i]));
+    }
+    auto pickRace = [=] {
+        for (QComboBox* c : {classes, sexes})
+            c->clear(), c->clearEditText();
         const d20::Race* r = d20::findRace(race->currentText());
         if (!r)
             return;
         classes->addItems(d20::classList(*r));
-        for (int i = 0; i < d20::AttributeCount; ++i)
-            b.at<QLineEdit>(ModifierBoxes[i])->setText(QString::number(r->modifiers[size_t(i)]));
+        classes->setCurrentIndex(-1); // a new list picks nothing
+        for (size_t i = 0; i < base.size(); ++i)
+            modifier[i]->setText(QString::number(r->modifiers[i]));
         sexes->addItems(d20::sexList(*r));
-    });
-    QObject::connect(b.at<QPushButton>("cmdRollAtt"), &QPushButton::clicked, race, [=, &draws] {
-        for (int i = 0; i < d20::AttributeCount; ++i) {
-            const float u = draws.draw(), v = draws.draw();
-            const int base = d20::baseScore(u, v);
-            b.at<QLineEdit>(BaseBoxes[i])->setText(QString::number(base));
-            const int modifier = b.at<QLineEdit>(ModifierBoxes[i])->text().toInt();
-            b.at<QLineEdit>(ModifiedBoxes[i])->setText(QString::number(modifier + base));
+        sexes->setCurrentIndex(-1);
+    };
+    auto roll = [=, &dice] {
+        if (classes->currentText().isEmpty())
+            QMessageBox::information(sheet, {}, QStringLiteral("Class Can Not be Empty"));
+        else
+            for (size_t i = 0; i < base.size(); ++i) {
+                const float u = dice.draw(), v = dice.draw();
+                const int score = d20::baseScore(u, v);
+                base[i]->setText(QString::number(score));
+                modified[i]->setText(QString::number(modifier[i]->text().toShort() + score));
+            }
+        if (level->text().isEmpty())
+            level->setText(QStringLiteral("1"));
+        int money = 0;
+        if (const d20::ClassRoll* r = d20::findClassRoll(classes->currentText())) {
+            const float u = dice.draw(), v = dice.draw();
+            const std::int16_t levels = level->text().toShort();
+            hitPoints->setText(QString::number(
+                qint64(d20::hitPoints(*r, d20::findRace(race->currentText()), levels, u, v))));
+            std::vector<float> draws;
+            for (int i = 0; i < r->n; ++i)
+                draws.push_back(dice.draw());
+            money = d20::wealth(*r, draws);
         }
-        auto* levelBox = b.at<QLineEdit>("txtLevel");
-        if (levelBox->text().isEmpty())
-            levelBox->setText(QStringLiteral("1"));
-        const int level = levelBox->text().toInt();
-        int gold = 0;
-        if (const d20::ClassRoll* roll = d20::findClassRoll(classes->currentText())) {
-            const float u = draws.draw(), v = draws.draw();
-            const float points =
-                d20::hitPoints(*roll, d20::findRace(race->currentText()), std::int16_t(level), u, v);
-            b.at<QLineEdit>("txtHitPoints")->setText(QString::number(static_cast<long long>(points)));
-            std::vector<float> wealth;
-            for (int i = 0; i < roll->n; ++i)
-                wealth.push_back(draws.draw());
-            gold = d20::wealth(*roll, wealth);
-        }
-        b.at<QLineEdit>("txtGold")->setText(QString::number(gold + d20::raceBonus(race->currentText())));
-    });
+        gold->setText(QString::number(money + d20::raceBonus(race->currentText())));
+    };
+    // A run-time error is reported, as the program reports it, and never ends the program.
+    auto guarded = [sheet](const std::function<void()>& handler) {
+        return [=] {
+            try {
+                handler();
+            } catch (const std::exception& e) {
+                QMessageBox::warning(sheet, {}, QString::fromLocal8Bit(e.what()));
+            }
+        };
+    };
+    QObject::connect(race, &QComboBox::activated, race, guarded(pickRace));
+    QObject::connect(static_cast<QPushButton*>(find(QStringLiteral("cmdRollAtt"))), &QPushButton::clicked,
+                     race, guarded(roll));
 }
-
-struct OnKey : QObject {
-    std::function<void()> f;
-    explicit OnKey(std::function<void()> f) : f(std::move(f)) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty())
-            f();
-        return false;
-    }
-};
 
 // ---- Measuring ----
 
@@ -442,34 +479,51 @@ struct Options {
 struct Row {
     QString what;
     std::vector<double> quelWall, quelCpu, bareWall, bareCpu;
-    long quelPaints = 0, barePaints = 0; // paint events in the last timed run of each side
+    long quelPaints = -1, barePaints = -1; // in the last timed run of each side
 };
 QList<Row> rows;
 
-// Runs the two sides in turns (the order swapped every round), each timed from the start of
-// `act` to its end; `before` and `after` are not timed.
-void compare(
-    const QString& what, const std::function<void()>& quelBefore, const std::function<void()>& quelAct,
-    const std::function<void()>& bareBefore, const std::function<void()>& bareAct,
-    const std::function<void()>& after = [] {}) {
+// Runs the two sides in turns, the order swapped every round; only `act` is timed.
+void compare(const QString& what, const Step& quelBefore, const Step& quelAct, const Step& bareBefore,
+             const Step& bareAct, const Step& after) {
     Row row{what, {}, {}, {}, {}};
-    for (int round = 0; round < opt.reps + opt.warmup; ++round) {
+    for (int round = 0; round < opt.reps + opt.warmup; ++round)
         for (int turn = 0; turn < 2; ++turn) {
             const bool quel = (round + turn) % 2 == 0;
             (quel ? quelBefore : bareBefore)();
             const long p0 = watch.paints;
-            const double w0 = wallMs(), c0 = threadMs();
+            const double w0 = clockMs(), c0 = clockMs(CLOCK_THREAD_CPUTIME_ID);
             (quel ? quelAct : bareAct)();
-            const double wall = wallMs() - w0, cpu = threadMs() - c0;
+            const double cpu = clockMs(CLOCK_THREAD_CPUTIME_ID) - c0, wall = clockMs() - w0;
             (quel ? row.quelPaints : row.barePaints) = watch.paints - p0;
             after();
-            if (round < opt.warmup)
-                continue;
-            (quel ? row.quelWall : row.bareWall).push_back(wall);
-            (quel ? row.quelCpu : row.bareCpu).push_back(cpu);
+            if (round >= opt.warmup) {
+                (quel ? row.quelWall : row.bareWall).push_back(wall);
+                (quel ? row.quelCpu : row.bareCpu).push_back(cpu);
+            }
         }
-    }
     rows.append(row);
+}
+
+// Processor time of the whole process over a few seconds of the real loop, and what it delivered.
+struct Share {
+    double percent = 0;
+    long frames = 0, events = 0, paints = 0, timers = 0;
+};
+Share share(
+    const Step& open, const std::function<bool(QWidget*)>& frame = [](QWidget*) { return false; }) {
+    open();
+    runLoop(1000);
+    Share r;
+    watch.events = watch.paints = watch.timers = 0;
+    watch.hit = false;
+    watch.target = [&](QWidget* w) { return frame(w) && (++r.frames, false); };
+    const double w0 = clockMs(), c0 = clockMs(CLOCK_PROCESS_CPUTIME_ID);
+    runLoop(opt.seconds * 1000);
+    r.percent = 100 * (clockMs(CLOCK_PROCESS_CPUTIME_ID) - c0) / (clockMs() - w0);
+    watch.target = nullptr;
+    r.events = watch.events - 1, r.paints = watch.paints, r.timers = watch.timers - 1; // less the stop timer
+    return r;
 }
 
 std::unique_ptr<Windows> newProgram() {
@@ -477,100 +531,76 @@ std::unique_ptr<Windows> newProgram() {
     windows->setOnAllClosed([] {});
     return windows;
 }
-
-QList<WindowShape> captureShapes() {
-    auto program = newProgram();
-    QList<WindowShape> shapes;
-    for (const QString& name : program->names()) {
-        Form& form = program->show(name);
-        settle();
-        shapes.append(describe(form));
-    }
-    program.reset();
-    settle();
-    return shapes;
-}
-const WindowShape& shapeOf(const QList<WindowShape>& shapes, const QString& name) {
-    for (const WindowShape& s : shapes)
+const Shape& shapeOf(const QList<Shape>& shapes, const QString& name) {
+    for (const Shape& s : shapes)
         if (s.name == name)
             return s;
     throw std::runtime_error("no window named " + name.toStdString());
 }
-bool everyday(const QString& name) {
-    return name != u"frmSplash" && name != u"frmAbout";
-}
-
-QString memoryLine() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    QString hwm, rss;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            hwm = QString::fromLatin1(line.mid(6).trimmed().split(' ').first());
-        if (line.startsWith("VmRSS:"))
-            rss = QString::fromLatin1(line.mid(6).trimmed().split(' ').first());
-    }
-    return hwm + u' ' + rss;
-}
-
-// A fresh process: `cold` times QApplication to the splash painted; `memory` opens every everyday
-// window and reports its memory in kB.
-int child(int argc, char** argv) {
-    const QByteArray what = argv[2], side = argv[3];
-    QList<WindowShape> shapes;
-    QFile file(QString::fromLocal8Bit(argv[4]));
-    if (side == "bare" && file.open(QIODevice::ReadOnly)) {
-        QDataStream in(&file);
-        in >> shapes; // read before the clock starts
-    }
-    const double t0 = wallMs();
-    QApplication app(argc, argv);
-    setUpApplication();
-    app.installEventFilter(&watch);
-    std::unique_ptr<Windows> program;
-    if (what == "cold") {
-        if (side == "quel") {
-            program = newProgram();
-            waitPainted(program->show(QStringLiteral("frmSplash")).window());
-        } else {
-            waitPainted(openBare(shapeOf(shapes, QStringLiteral("frmSplash")), nullptr).window);
-        }
-        std::printf("%.3f %.3f\n", wallMs() - t0, processMs());
-        return 0;
-    }
-    if (side == "quel") {
-        program = newProgram();
+// Every window but the splash and the about box, main window first; returns the bare windows.
+QList<QPointer<QWidget>> openEveryday(Windows* program, const QList<Shape>& shapes) {
+    auto everyday = [](const QString& name) { return name != u"frmSplash" && name != u"frmAbout"; };
+    QList<QPointer<QWidget>> bare;
+    if (program) {
         for (const QString& name : program->names())
             if (everyday(name))
                 program->show(name);
-    } else {
-        QMainWindow* main = openBareMain(shapeOf(shapes, MainWindowName));
-        for (const WindowShape& s : shapes)
-            if (everyday(s.name) && s.name != MainWindowName)
-                openBare(s, main);
+        return bare;
     }
+    auto* main = static_cast<QMainWindow*>(openBare(shapeOf(shapes, MainWindowName), nullptr));
+    for (const Shape& s : shapes)
+        if (everyday(s.name) && s.name != MainWindowName)
+            bare << openBare(s, main);
+    return bare << main;
+}
+
+// A fresh process: `cold` times QApplication to the splash painted, `memory` opens the everyday
+// windows and reports the peak and current resident memory in kB.
+int child(int argc, char** argv) {
+    const bool quel = qstrcmp(argv[3], "quel") == 0;
+    QList<Shape> shapes;
+    QFile file(QString::fromLocal8Bit(argv[4]));
+    QDataStream in(&file);
+    if (!quel && file.open(QIODevice::ReadOnly))
+        in >> shapes; // before the clock starts
+    const double t0 = clockMs();
+    QApplication app(argc, argv);
+    setUpApplication();
+    app.installEventFilter(&watch);
+    std::unique_ptr<Windows> program = quel ? newProgram() : nullptr;
+    if (qstrcmp(argv[2], "cold") == 0) {
+        waitPainted(quel ? program->show(QStringLiteral("frmSplash")).window()
+                         : openBare(shapeOf(shapes, QStringLiteral("frmSplash")), nullptr));
+        std::printf("%.3f %.3f\n", clockMs() - t0, clockMs(CLOCK_PROCESS_CPUTIME_ID));
+        return 0;
+    }
+    openEveryday(program.get(), shapes);
     runLoop(1000);
-    std::printf("%s\n", qPrintable(memoryLine()));
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:") || line.startsWith("VmRSS:")) // in this order
+            std::printf("%s ", line.mid(6).trimmed().split(' ').first().constData());
     return 0;
 }
 
-std::vector<QStringList> runChildren(const QString& what, const QString& side, const QString& shapeFile) {
-    std::vector<QStringList> out;
+// The medians of the fresh processes' two figures.
+std::pair<double, double> children(const char* what, const char* side, const QString& shapeFile) {
+    std::vector<double> first, second;
     for (int i = 0; i < opt.children; ++i) {
         QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), what, side, shapeFile});
+        p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child"), QString::fromLatin1(what), QString::fromLatin1(side), shapeFile});
         if (!p.waitForFinished(60000) || p.exitCode() != 0)
-            throw std::runtime_error("a child process failed: " + what.toStdString());
-        out.push_back(QString::fromLatin1(p.readAllStandardOutput()).trimmed().split(u' '));
+            throw std::runtime_error(std::string("a child process failed: ") + what);
+        const QList<QByteArray> f = p.readAllStandardOutput().simplified().split(' ');
+        first.push_back(f.value(0).toDouble()), second.push_back(f.value(1).toDouble());
     }
-    return out;
+    return {median(first), median(second)};
 }
 
-QString fmt(double v) {
-    return QString::number(v, 'f', v < 10 ? 3 : 1);
-}
-QString met(bool ok) {
-    return ok ? QStringLiteral("yes") : QStringLiteral("**no**");
+const char* met(bool ok) {
+    return ok ? "yes" : "**no**";
 }
 
 } // namespace
@@ -580,22 +610,30 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc >= 5 && qstrcmp(argv[1], "--child") == 0)
         return child(argc, argv);
-    for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "--quick") == 0)
-            opt = {3, 1, 1, 1};
+    if (argc > 1 && qstrcmp(argv[1], "--quick") == 0)
+        opt = {3, 1, 1, 1};
     QApplication app(argc, argv);
     setUpApplication();
     app.installEventFilter(&watch);
     try {
-        const QList<WindowShape> shapes = captureShapes();
-        const WindowShape& mainShape = shapeOf(shapes, MainWindowName);
+        QList<Shape> shapes;
+        for (auto program = newProgram(); const QString& name : program->names()) {
+            Form& form = program->show(name);
+            settle();
+            shapes.append(describe(form));
+        }
+        settle();
         QTemporaryDir dir;
         const QString shapeFile = dir.filePath(QStringLiteral("windows.bin"));
         QFile file(shapeFile);
-        file.open(QIODevice::WriteOnly);
         QDataStream out(&file);
+        if (!file.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot write the window shapes");
         out << shapes;
         file.close();
+        auto shape = [&](const char* name) -> const Shape& {
+            return shapeOf(shapes, QString::fromLatin1(name));
+        };
 
         // Start-up and dismissal, each round from nothing.
         std::unique_ptr<Windows> program;
@@ -606,60 +644,56 @@ int main(int argc, char** argv) {
             delete bareMain.data();
             settle();
         };
+        auto quelSplash = [&] {
+            program = newProgram();
+            waitPainted(program->show(QStringLiteral("frmSplash")).window());
+        };
+        auto bareSplash = [&] { waitPainted(bare = openBare(shape("frmSplash"), nullptr)); };
         compare(
-            QStringLiteral("Start-up: window objects created to splash painted"), [] {},
-            [&] {
-                program = newProgram();
-                waitPainted(program->show(QStringLiteral("frmSplash")).window());
-            },
-            [] {},
-            [&] {
-                waitPainted((bare = openBare(shapeOf(shapes, QStringLiteral("frmSplash")), nullptr).window));
-            },
-            tearDown);
+            QStringLiteral("Start-up: window objects created to splash painted"), [] {}, quelSplash, [] {},
+            bareSplash, tearDown);
+        struct OnKey : QObject { // the bare splash: a key that types a character opens the main window
+            Step f;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty())
+                    f();
+                return false;
+            }
+        } dismiss;
+        dismiss.f = [&] { bare->close(), bareMain = openBare(shape("mdiQuellmarMain"), nullptr); };
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        // The bare splash: a key that types a character closes it and opens the main window.
-        OnKey dismiss([&] {
-            bare->close();
-            bareMain = openBareMain(mainShape);
-        });
-        auto isMain = [](const QString& name) {
-            return [name](QWidget* w) { return w->window()->objectName() == name; };
+        auto press = [&](QWidget* splash, const std::function<bool(QWidget*)>& main) {
+            QCoreApplication::sendEvent(splash, &key);
+            waitPainted(main);
         };
         compare(
-            QStringLiteral("Dismissal: key press on the splash to main window painted"),
+            QStringLiteral("Dismissal: key press on the splash to main window painted"), quelSplash,
             [&] {
-                program = newProgram();
-                waitPainted(program->show(QStringLiteral("frmSplash")).window());
+                press(program->find(QStringLiteral("frmSplash"))->window(),
+                      [](QWidget* w) { return w->window()->objectName() == MainWindowName; });
             },
-            [&] {
-                QCoreApplication::sendEvent(program->find(QStringLiteral("frmSplash"))->window(), &key);
-                waitPainted(isMain(MainWindowName));
-            },
-            [&] {
-                bare = openBare(shapeOf(shapes, QStringLiteral("frmSplash")), nullptr).window;
-                bare->installEventFilter(&dismiss);
-                waitPainted(bare.data());
-            },
-            [&] {
-                QCoreApplication::sendEvent(bare, &key);
-                waitPainted(isMain(QStringLiteral("bareMain")));
-            },
-            tearDown);
+            [&] { bareSplash(), bare->installEventFilter(&dismiss); },
+            [&] { press(bare, [&](QWidget* w) { return bareMain && w->window() == bareMain; }); }, tearDown);
 
-        // The running program beside a bare main window; the side not measured is hidden.
+        // The running program beside a bare main window. The side not measured is hidden; the
+        // side about to be measured is shown and painted whole before its clock starts.
         program = newProgram();
-        program->show(MainWindowName);
-        QWidget* quelMain = program->find(MainWindowName)->window();
-        auto* bareMainWindow = openBareMain(mainShape);
-        auto quelTurn = [&] { bareMainWindow->hide(), quelMain->show(); };
-        auto bareTurn = [&] { quelMain->hide(), bareMainWindow->show(); };
+        QWidget* quelMain = program->show(MainWindowName).window();
+        auto* host = static_cast<QMainWindow*>(openBare(shape("mdiQuellmarMain"), nullptr));
+        auto turnTo = [](QWidget* shown, QWidget* hidden) -> Step {
+            return [=] {
+                hidden->hide();
+                if (!shown->isVisible())
+                    shown->show(), waitPainted(shown), settle();
+            };
+        };
+        const Step quelTurn = turnTo(quelMain, host), bareTurn = turnTo(host, quelMain);
         for (const char* sheet : {"frmNewD20", "frmNewQuel", "frmEquipmentD20"}) {
             const QString name = QString::fromLatin1(sheet);
             compare(
                 QStringLiteral("Opening %1 to painted").arg(name), quelTurn,
                 [&] { waitPainted(program->show(name).window()); }, bareTurn,
-                [&] { waitPainted((bare = openBare(shapeOf(shapes, name), bareMainWindow).window)); },
+                [&] { waitPainted(bare = openBare(shape(sheet), host)); },
                 [&] {
                     if (program->isLoaded(name))
                         program->find(name)->close();
@@ -668,73 +702,53 @@ int main(int argc, char** argv) {
                 });
         }
 
-        // A race pick and a roll on both D20 sheets, each pick alternating between two peoples.
+        // A race pick and a roll on both D20 sheets; both sides pick the same peoples in turn.
         bareTurn();
-        QtPlatform bareDraws;
-        const Bare bareSheet = openBare(shapeOf(shapes, QStringLiteral("frmNewD20")), bareMainWindow);
-        wireBareD20(bareSheet, bareDraws);
+        QtPlatform bareDice;
+        QWidget* bareSheet = openBare(shape("frmNewD20"), host);
+        wireBareD20(bareSheet, bareDice);
         quelTurn();
         Form& sheet = program->show(QStringLiteral("frmNewD20"));
         auto* quelRace = sheet.control<QComboBox>("cmbRace");
-        auto* bareRace = bareSheet.at<QComboBox>("cmbRace");
+        auto* bareRace = bareSheet->findChild<QComboBox*>(QStringLiteral("cmbRace"));
         const int peoples[2] = {0, quelRace->findText(QStringLiteral("Safazes"))};
         int pick = 0;
-        for (bool painted : {false, true}) {
-            const QString until = painted ? QStringLiteral("to painted") : QStringLiteral("handler");
-            auto act = [&](QComboBox* race, QWidget* window) {
-                return [&, race, window, painted] {
-                    selectEntry(race, peoples[pick++ / 2 % 2]);
-                    if (painted)
-                        waitPainted(window);
+        auto pickRace = [&](QComboBox* race) {
+            return [&, race] { selectEntry(race, peoples[pick++ / 2 % 2]); };
+        };
+        auto timeAction = [&](const char* what, const Step& quelAct, const Step& bareAct) {
+            for (bool painted : {false, true}) {
+                auto until = [painted](const Step& act, QWidget* window) {
+                    return [=] { act(), painted ? waitPainted(window) : void(); };
                 };
-            };
-            compare(QStringLiteral("D20 sheet: race selection (%1)").arg(until), quelTurn,
-                    act(quelRace, sheet.window()), bareTurn, act(bareRace, bareSheet.window), settle);
-        }
-        for (auto [race, classes] : {std::pair{quelRace, sheet.control<QComboBox>("cmbClass")},
-                                     std::pair{bareRace, bareSheet.at<QComboBox>("cmbClass")}}) {
-            selectEntry(race, peoples[1]);
+                compare(QStringLiteral("D20 sheet: %1 (%2)").arg(what, painted ? "to painted" : "handler"),
+                        quelTurn, until(quelAct, sheet.window()), bareTurn, until(bareAct, bareSheet),
+                        settle);
+            }
+        };
+        timeAction("race selection", pickRace(quelRace), pickRace(bareRace));
+        for (QWidget* window : {sheet.window(), bareSheet}) {
+            selectEntry(window->findChild<QComboBox*>(QStringLiteral("cmbRace")), peoples[1]);
+            auto* classes = window->findChild<QComboBox*>(QStringLiteral("cmbClass"));
             classes->setCurrentIndex(classes->findText(QStringLiteral("Warrior")));
         }
-        for (bool painted : {false, true}) {
-            const QString until = painted ? QStringLiteral("to painted") : QStringLiteral("handler");
-            auto act = [painted](QAbstractButton* roll, QWidget* window) {
-                return [=] {
-                    roll->click();
-                    if (painted)
-                        waitPainted(window);
-                };
-            };
-            compare(QStringLiteral("D20 sheet: one ROLL! click (%1)").arg(until), quelTurn,
-                    act(sheet.control<QPushButton>("cmdRollAtt"), sheet.window()), bareTurn,
-                    act(bareSheet.at<QPushButton>("cmdRollAtt"), bareSheet.window), settle);
-        }
-
-        // Processor time over a few seconds of the real event loop.
-        auto share = [&](const std::function<void()>& open, const std::function<bool(QWidget*)>& counted) {
-            open();
-            runLoop(1000);
-            watch.events = watch.paints = watch.timers = 0;
-            watch.hit = false;
-            long framePaints = 0;
-            watch.target = [&](QWidget* w) { return counted(w) ? (++framePaints, false) : false; };
-            const double w0 = wallMs(), c0 = processMs();
-            runLoop(opt.seconds * 1000);
-            const double percent = 100 * (processMs() - c0) / (wallMs() - w0);
-            watch.target = nullptr;
-            --watch.events, --watch.timers; // the loop's own stop timer
-            return std::tuple{percent, framePaints, watch.events, watch.paints, watch.timers};
+        auto roll = [](QWidget* window) {
+            return
+                [button = window->findChild<QPushButton*>(QStringLiteral("cmdRollAtt"))] { button->click(); };
         };
+        timeAction("one ROLL! click", roll(sheet.window()), roll(bareSheet));
         bareTurn();
-        delete bareSheet.window.data();
+        delete bareSheet;
         quelTurn();
-        program->find(QStringLiteral("frmNewD20"))->close();
+        sheet.window()->close();
         settle();
+
+        // The about box: the program's, and a bare box that draws the same credits through the
+        // same platform call, whole, every 41 ms.
         QPointer<QWidget> about;
-        const auto quelAbout = share([&] { about = program->show(QStringLiteral("frmAbout")).window(); },
-                                     [&](QWidget* w) { return w->window() == about; });
-        program->find(QStringLiteral("frmAbout"))->close();
-        // The bare box: the same text through the same platform calls, drawn whole every 41 ms.
+        const Share quelAbout = share([&] { about = program->show(QStringLiteral("frmAbout")).window(); },
+                                      [&](QWidget* w) { return w->window() == about; });
+        about->close();
         struct Scroller : QWidget {
             int top = 0;
             QTimer timer;
@@ -750,82 +764,65 @@ int main(int argc, char** argv) {
             }
         } scroller;
         scroller.resize(345, 169);
-        const auto bareAbout = share([&] { scroller.show(); }, [&](QWidget* w) { return w == &scroller; });
+        const Share bareAbout = share([&] { scroller.show(); }, [&](QWidget* w) { return w == &scroller; });
         scroller.hide();
         scroller.timer.stop();
         settle();
 
-        const auto quelIdle = share(
-            [&] {
-                for (const QString& name : program->names())
-                    if (everyday(name))
-                        program->show(name);
-            },
-            [](QWidget*) { return false; });
+        const Share quelIdle = share([&] { openEveryday(program.get(), shapes); });
         program.reset();
+        delete host;
         settle();
-        const auto bareIdle = share(
-            [&] {
-                bareMainWindow->show();
-                for (const WindowShape& s : shapes)
-                    if (everyday(s.name) && s.name != MainWindowName)
-                        openBare(s, bareMainWindow);
-            },
-            [](QWidget*) { return false; });
-        delete bareMainWindow;
+        QList<QPointer<QWidget>> bareWindows;
+        const Share bareIdle = share([&] { bareWindows = openEveryday(nullptr, shapes); });
+        qDeleteAll(QList<QWidget*>(bareWindows.begin(), bareWindows.end()));
         settle();
 
-        std::vector<double> coldQuel, coldBare, coldQuelCpu, coldBareCpu, hwmQuel, hwmBare, rssQuel, rssBare;
-        for (const QStringList& r : runChildren(QStringLiteral("cold"), QStringLiteral("quel"), shapeFile))
-            coldQuel.push_back(r[0].toDouble()), coldQuelCpu.push_back(r.value(1).toDouble());
-        for (const QStringList& r : runChildren(QStringLiteral("cold"), QStringLiteral("bare"), shapeFile))
-            coldBare.push_back(r[0].toDouble()), coldBareCpu.push_back(r.value(1).toDouble());
-        for (const QStringList& r : runChildren(QStringLiteral("memory"), QStringLiteral("quel"), shapeFile))
-            hwmQuel.push_back(r[0].toDouble() / 1024), rssQuel.push_back(r.value(1).toDouble() / 1024);
-        for (const QStringList& r : runChildren(QStringLiteral("memory"), QStringLiteral("bare"), shapeFile))
-            hwmBare.push_back(r[0].toDouble() / 1024), rssBare.push_back(r.value(1).toDouble() / 1024);
+        const auto [coldQuel, coldQuelCpu] = children("cold", "quel", shapeFile);
+        const auto [coldBare, coldBareCpu] = children("cold", "bare", shapeFile);
+        const auto [hwmQuel, rssQuel] = children("memory", "quel", shapeFile);
+        const auto [hwmBare, rssBare] = children("memory", "bare", shapeFile);
         rows.append({QStringLiteral("Cold start in a fresh process: QApplication created to splash painted"),
-                     coldQuel, coldQuelCpu, coldBare, coldBareCpu, 0, 0});
+                     {coldQuel},
+                     {coldQuelCpu},
+                     {coldBare},
+                     {coldBareCpu}});
 
-        std::printf("Qt %s, platform %s, %d runs a figure after %d warm-up runs (fresh processes: %d).\n\n",
-                    qVersion(), qPrintable(QGuiApplication::platformName()), opt.reps, opt.warmup,
-                    opt.children);
         std::printf(
-            "| Measurement | quelGen (ms) | bare Qt (ms) | ratio | CPU ratio | target (CPU ratio) | met |\n"
-            "|---|---:|---:|---:|---:|---|---|\n");
+            "Qt %s, platform %s, %d runs a figure after %d warm-up runs (fresh processes: %d).\n\n"
+            "| Measurement | quelGen (ms) | bare Qt (ms) | ratio | CPU ratio | paints | target (CPU ratio) "
+            "| met |\n|---|---:|---:|---:|---:|---:|---|---|\n",
+            qVersion(), qPrintable(QGuiApplication::platformName()), opt.reps, opt.warmup, opt.children);
         for (const Row& r : rows) {
-            const double ratio = median(r.quelWall) / median(r.bareWall);
+            const double quel = median(r.quelWall), bare = median(r.bareWall);
             const double cpuRatio = median(r.quelCpu) / median(r.bareCpu);
-            std::printf("| %s | %s | %s | %.2f | %.2f | <= 1.3 | %s |\n", qPrintable(r.what),
-                        qPrintable(fmt(median(r.quelWall))), qPrintable(fmt(median(r.bareWall))), ratio,
-                        cpuRatio, qPrintable(met(cpuRatio <= 1.3)));
+            const QString paints = r.quelPaints < 0
+                                       ? QStringLiteral("-")
+                                       : QStringLiteral("%1 / %2").arg(r.quelPaints).arg(r.barePaints);
+            std::printf("| %s | %.*f | %.*f | %.2f | %.2f | %s | <= 1.3 | %s |\n", qPrintable(r.what),
+                        quel < 10 ? 3 : 1, quel, bare < 10 ? 3 : 1, bare, quel / bare, cpuRatio,
+                        qPrintable(paints), met(cpuRatio <= 1.3));
         }
-        std::printf("\nPaint events in the last timed run, quelGen / bare:\n\n");
-        for (const Row& r : rows)
-            if (!r.what.startsWith(u"Cold"))
-                std::printf("- %s: %ld / %ld\n", qPrintable(r.what), r.quelPaints, r.barePaints);
-        auto [aboutShare, frames, e1, p1, t1] = quelAbout;
-        auto [bareShare, bareFrames, e2, p2, t2] = bareAbout;
         std::printf("\n| Processor time | quelGen (%% of a core) | bare Qt (%% of a core) | target | met |\n"
-                    "|---|---:|---:|---|---|\n");
-        std::printf("| About box scrolling, %d s | %.3f (%ld frames) | %.3f (%ld frames) | < 2 %% | %s |\n",
-                    opt.seconds, aboutShare, frames, bareShare, bareFrames, qPrintable(met(aboutShare < 2)));
-        auto [idleShare, f3, idleEvents, idlePaints, idleTimers] = quelIdle;
-        auto [bareIdleShare, f4, bareEvents, barePaints, bareTimers] = bareIdle;
+                    "|---|---:|---:|---|---|\n"
+                    "| About box scrolling, %d s | %.3f (%ld frames) | %.3f (%ld frames) | < 2 %% | %s |\n",
+                    opt.seconds, quelAbout.percent, quelAbout.frames, bareAbout.percent, bareAbout.frames,
+                    met(quelAbout.percent < 2));
         std::printf(
             "| Idle %d s, every window open but splash and about box | %.3f (%ld events, %ld paints, %ld "
             "timers) | %.3f (%ld events, %ld paints, %ld timers) | 0 | %s |\n",
-            opt.seconds, idleShare, idleEvents, idlePaints, idleTimers, bareIdleShare, bareEvents, barePaints,
-            bareTimers, qPrintable(met(idleTimers == 0 && idlePaints == 0 && idleShare < 0.1)));
-        std::printf("\n| Memory | quelGen (MB) | bare Qt (MB) | difference | target | met |\n"
-                    "|---|---:|---:|---:|---|---|\n");
-        const double extra = median(hwmQuel) - median(hwmBare);
+            opt.seconds, quelIdle.percent, quelIdle.events, quelIdle.paints, quelIdle.timers,
+            bareIdle.percent, bareIdle.events, bareIdle.paints, bareIdle.timers,
+            met(quelIdle.timers == 0 && quelIdle.paints == 0 && quelIdle.percent < 0.1));
+        const double extra = (hwmQuel - hwmBare) / 1024;
         std::printf(
+            "\n| Memory | quelGen (MB) | bare Qt (MB) | difference | target | met |\n"
+            "|---|---:|---:|---:|---|---|\n"
             "| Peak resident memory (VmHWM), every window open but splash and about box | %.1f | %.1f | "
-            "%.1f | <= 15 MB more | %s |\n",
-            median(hwmQuel), median(hwmBare), extra, qPrintable(met(extra <= 15)));
-        std::printf("| Resident memory at that point (VmRSS) | %.1f | %.1f | %.1f | - | - |\n",
-                    median(rssQuel), median(rssBare), median(rssQuel) - median(rssBare));
+            "%.1f | <= 15 MB more | %s |\n"
+            "| Resident memory at that point (VmRSS) | %.1f | %.1f | %.1f | - | - |\n",
+            hwmQuel / 1024, hwmBare / 1024, extra, met(extra <= 15), rssQuel / 1024, rssBare / 1024,
+            (rssQuel - rssBare) / 1024);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quelgen-bench: %s\n", e.what());
         return 1;
