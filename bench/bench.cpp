@@ -130,17 +130,15 @@ struct Shape {
     }
 };
 // Shapes go to the fresh processes in a file.
-template <class T> QDataStream& operator<<(QDataStream& s, const T& x) requires requires(T t) {
+template <class T>
+concept Tied = requires(T t) {
     t.tie();
-}
-{
+};
+template <Tied T> QDataStream& operator<<(QDataStream& s, const T& x) {
     std::apply([&](const auto&... f) { ((s << f), ...); }, const_cast<T&>(x).tie());
     return s;
 }
-template <class T> QDataStream& operator>>(QDataStream& s, T& x) requires requires(T t) {
-    t.tie();
-}
-{
+template <Tied T> QDataStream& operator>>(QDataStream& s, T& x) {
     std::apply([&](auto&... f) { ((s >> f), ...); }, x.tie());
     return s;
 }
