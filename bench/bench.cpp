@@ -566,22 +566,25 @@ int child(int argc, char** argv) {
     setUpApplication();
     app.installEventFilter(&watch);
     std::unique_ptr<Windows> program = quel ? newProgram() : nullptr;
+    QList<QPointer<QWidget>> bare; // deleted at the end, so that a leak checker sees no leak
     if (qstrcmp(argv[2], "cold") == 0) {
-        waitPainted(quel ? program->show(QStringLiteral("frmSplash")).window()
-                         : openBare(shapeOf(shapes, QStringLiteral("frmSplash")), nullptr));
+        if (!quel)
+            bare << openBare(shapeOf(shapes, QStringLiteral("frmSplash")), nullptr);
+        waitPainted(quel ? program->show(QStringLiteral("frmSplash")).window() : bare.first().data());
         std::printf("%.3f %.3f\n", clockMs() - t0, clockMs(CLOCK_PROCESS_CPUTIME_ID));
-        return 0;
+    } else {
+        bare = openEveryday(program.get(), shapes);
+        runLoop(1000);
+        QFile status(QStringLiteral("/proc/self/status"));
+        status.open(QIODevice::ReadOnly);
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:") || line.startsWith("VmRSS:")) // in this order
+                std::printf("%s ", line.mid(6).trimmed().split(' ').first().constData());
     }
-    openEveryday(program.get(), shapes);
-    runLoop(1000);
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:") || line.startsWith("VmRSS:")) // in this order
-            std::printf("%s ", line.mid(6).trimmed().split(' ').first().constData());
+    for (const QPointer<QWidget>& w : bare)
+        delete w.data();
     return 0;
 }
-
 // The medians of the fresh processes' two figures.
 std::pair<double, double> children(const char* what, const char* side, const QString& shapeFile) {
     std::vector<double> first, second;
@@ -773,7 +776,8 @@ int main(int argc, char** argv) {
         settle();
         QList<QPointer<QWidget>> bareWindows;
         const Share bareIdle = share([&] { bareWindows = openEveryday(nullptr, shapes); });
-        qDeleteAll(QList<QWidget*>(bareWindows.begin(), bareWindows.end()));
+        for (const QPointer<QWidget>& w : bareWindows)
+            delete w.data();
         settle();
 
         const auto [coldQuel, coldQuelCpu] = children("cold", "quel", shapeFile);
