@@ -98,7 +98,10 @@ QMargins reportedFrame(QWidget* window) {
     QMargins frame;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
         const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        frame = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3])); // left, right, top, bottom
+        // Left, right, top, bottom, in the screen's pixels; the program places in Qt's own.
+        const qreal ratio = window->windowHandle() ? window->windowHandle()->devicePixelRatio() : 1.0;
+        frame =
+            QMargins(qRound(v[0] / ratio), qRound(v[2] / ratio), qRound(v[1] / ratio), qRound(v[3] / ratio));
     }
     free(reply);
     return frame;
