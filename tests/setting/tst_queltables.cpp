@@ -1,7 +1,6 @@
 // Looking rows up in the race and archetype tables of the setting's own rules: exact keys, one row a key.
 
-#include "setting/quelarchetypes.h"
-#include "setting/quelraces.h"
+#include "setting/queltables.h"
 
 #include <QSet>
 #include <QStringList>
