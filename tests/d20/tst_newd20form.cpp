@@ -1,8 +1,10 @@
-// The D20 character sheet: layout, load step, race selection and the roll, driven through its widgets.
+// The D20 character sheet: layout, load step, race selection and the roll, driven through its widgets;
+// every people and class of the game's tables picked and rolled against the D20 fixtures.
 #include "app/catalogue.h"
 #include "core/combos.h"
 #include "core/controls.h"
 #include "d20/newd20form.h"
+#include "support/d20fixtures.h"
 #include "support/sheetboxes.h"
 #include "support/testplatform.h"
 #include "support/uihelpers.h"
@@ -19,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 using qg::NewD20Form;
 using qg::Platform;
@@ -54,6 +57,28 @@ void compareExcept(const QMap<QString, QString>& before, const QMap<QString, QSt
     for (auto it = before.begin(); it != before.end(); ++it)
         if (!changed.contains(it.key()))
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+}
+
+struct RollResult {
+    QString hitPoints, gold;
+    int draws = 0;
+};
+
+// Types the class, sets the level and presses ROLL! with scores of 14, the class table's hit-point
+// draws and its wealth draws; returns what the sheet shows and how many draws the roll took.
+RollResult rollClass(Program& p, NewD20Form& f, const QString& className) {
+    using namespace d20fixture;
+    combo(f, "cmbClass")->setEditText(className);
+    f.setText("txtLevel", QString::number(Level));
+    p.platform.draws.clear();
+    p.platform.drawsTaken = 0;
+    for (int i = 0; i < 12; ++i)
+        p.platform.script({0.5f});
+    p.platform.script({HitU, HitV});
+    for (float r : WealthDraws)
+        p.platform.script({r});
+    roll(f);
+    return {f.text("txtHitPoints"), f.text("txtGold"), p.platform.drawsTaken};
 }
 
 } // namespace
@@ -96,6 +121,11 @@ private slots:
     void raceBonusIsShownNeverKept();
     void oneGeneratorForTheWholeRun();
     void sameClicksGiveTheSameNumbers();
+
+    // The race and class tables as the sheet shows them.
+    void sheetShowsTheRaceTable();
+    void rollsFollowTheClassTable();
+    void racialHitPointsBelongToNetrithethAlone();
 };
 
 void TestNewD20Form::controlsOfEveryKind() {
@@ -756,6 +786,103 @@ void TestNewD20Form::sameClicksGiveTheSameNumbers() {
         QVERIFY(score >= 8 && score <= 19);
     }
     QCOMPARE(session(), first);
+}
+
+void TestNewD20Form::sheetShowsTheRaceTable() {
+    using namespace d20fixture;
+    const QList<QStringList> rows = raceRows();
+    QCOMPARE(rows.size(), 42);
+    Program p;
+    NewD20Form& f = openSheet(p);
+
+    QStringList peoples;
+    for (const QStringList& row : rows)
+        peoples << row.value(RacePeople);
+    const QStringList shown = itemsOf(combo(f, "cmbRace"));
+    QVERIFY2(shown == peoples, mismatch(QStringLiteral("race list"), shown, peoples));
+
+    // Every people in turn on the one sheet, so a value left over from the one before shows up too.
+    for (const QStringList& row : rows) {
+        QCOMPARE(row.size(), int(RaceColumns));
+        const QString& people = row.at(RacePeople);
+        const QStringList classes = row.at(RaceClasses).split(u';');
+        QVERIFY2(classes.size() == row.at(RaceClassCount).toInt(),
+                 qPrintable(people + QStringLiteral(": fixture count")));
+        QVERIFY2(pick(f, "cmbRace", people), qPrintable(people));
+
+        const QStringList classesShown = itemsOf(combo(f, "cmbClass"));
+        QVERIFY2(classesShown == classes,
+                 mismatch(people + QStringLiteral(" classes"), classesShown, classes));
+        const QStringList sexes = row.at(RaceSexes).split(u';');
+        const QStringList sexesShown = itemsOf(combo(f, "cmbSex"));
+        QVERIFY2(sexesShown == sexes, mismatch(people + QStringLiteral(" sexes"), sexesShown, sexes));
+        const QStringList modifiers = row.mid(RaceStr, 6);
+        const QStringList modifiersShown = textsOf(f, D20ModifierBoxes);
+        QVERIFY2(modifiersShown == modifiers,
+                 mismatch(people + QStringLiteral(" modifiers"), modifiersShown, modifiers));
+    }
+}
+
+// Factor, rules and wealth of every class, seen only through the hit points, the gold and the
+// number of draws a roll takes; once under a people with the racial rules and once without.
+void TestNewD20Form::rollsFollowTheClassTable() {
+    using namespace d20fixture;
+    const QList<QStringList> rows = classRows();
+    QCOMPARE(rows.size(), 20);
+    Program p;
+    NewD20Form& f = openSheet(p);
+
+    for (const QStringList& row : rows) {
+        QCOMPARE(row.size(), int(ClassColumns));
+        const QString& name = row.at(ClassName);
+        const int n = row.at(ClassN).toInt();
+        const double x = hitX(row);
+        // The draws must tell the two kinds of rule apart at both levels the rules use.
+        QVERIFY(std::floor(x) * Level != std::floor(x * Level));
+        QVERIFY(std::floor(x) * (Level - 1) != std::floor(x * (Level - 1)));
+
+        for (const QString& people : {QStringLiteral("Lesogeis"), QStringLiteral("Netritheth")}) {
+            const QString formula = hitFormula(row, people);
+            const double expected = hitPointsBy(formula, x, Level);
+            QVERIFY2(!std::isnan(expected),
+                     qPrintable(name + QStringLiteral(": unknown formula ") + formula));
+
+            QVERIFY(pick(f, "cmbRace", people));
+            const RollResult got = rollClass(p, f, name);
+            const QStringList shown{QString::number(got.draws), got.hitPoints, got.gold};
+            const QStringList wanted{QString::number(12 + 2 + n), QString::number(qint64(expected)),
+                                     goldOf(row)};
+            QVERIFY2(shown == wanted, mismatch(name + QStringLiteral(" under ") + people +
+                                                   QStringLiteral(" (draws|hit points|gold)"),
+                                               shown, wanted));
+        }
+    }
+}
+
+// Every people rolls a Barbarian by the plain rule, but Netritheth by the racial one.
+void TestNewD20Form::racialHitPointsBelongToNetrithethAlone() {
+    using namespace d20fixture;
+    QStringList barbarian;
+    for (const QStringList& row : classRows())
+        if (row.value(ClassName) == u"Barbarian")
+            barbarian = row;
+    QCOMPARE(barbarian.size(), int(ClassColumns));
+    const double x = hitX(barbarian);
+    const QString plain = QString::number(qint64(hitPointsBy(barbarian.at(ClassRule), x, Level)));
+    const QString racial = QString::number(qint64(hitPointsBy(barbarian.at(ClassRacialRule), x, Level)));
+    QVERIFY(plain != racial);
+
+    const QList<QStringList> rows = raceRows();
+    QCOMPARE(rows.size(), 42);
+    Program p;
+    NewD20Form& f = openSheet(p);
+    for (const QStringList& row : rows) {
+        const QString people = row.value(RacePeople);
+        QVERIFY(pick(f, "cmbRace", people));
+        const QString expected = people == u"Netritheth" ? racial : plain;
+        const QString shown = rollClass(p, f, QStringLiteral("Barbarian")).hitPoints;
+        QVERIFY2(shown == expected, mismatch(people + QStringLiteral(" hit points"), {shown}, {expected}));
+    }
 }
 
 QTEST_MAIN(TestNewD20Form)
