@@ -2,6 +2,7 @@
 #include "app/aboutform.h"
 #include "core/controls.h"
 #include "support/testplatform.h"
+#include "support/uihelpers.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,10 +31,18 @@ AboutForm& openAbout(test::Program& p, std::uint32_t ticks = 1000) {
     return about;
 }
 
+// Runs the box's next pass, as its timer does when it fires. Returns whether it drew a frame, which
+// moves the credits.
+bool runPass(AboutForm& about) {
+    const QPointer<AboutForm> alive = &about;
+    const int top = about.textRect().Top;
+    return test::fireTimer(about) && alive && about.textRect().Top != top;
+}
+
 // Advances the clock by one frame interval and runs a pass.
 bool nextFrame(test::Program& p, AboutForm& about) {
     p.platform.ticks += 41;
-    return about.scrollPass();
+    return runPass(about);
 }
 
 // The line pitch as drawn: how far apart two lines of the same text land, found from their pixels.
@@ -211,7 +220,7 @@ void TestAbout::firstFrameComesAtOnceBelowTheBox() {
     QCOMPARE(about.textRect().Bottom, InnerBox.height() - 1 + h);
     QVERIFY(!anyPixelNot(about.control<PictureBox>("picScroll")->canvas(), Qt::black));
     // Nothing more until the next frame is due.
-    QVERIFY(!about.scrollPass());
+    QVERIFY(!runPass(about));
     QCOMPARE(about.nextPassDelay(), 41);
 }
 
@@ -236,7 +245,7 @@ void TestAbout::framesNeedMoreThanFortyMilliseconds() {
     AboutForm& about = openAbout(p, last);
     const int top = about.textRect().Top;
     p.platform.ticks = now;
-    QCOMPARE(about.scrollPass(), drawn);
+    QCOMPARE(runPass(about), drawn);
     QCOMPARE(about.textRect().Top, drawn ? top - 1 : top);
     // The next pass is armed for the moment the rule can be met, not sooner.
     QCOMPARE(about.nextPassDelay(), drawn ? 41 : 41 - int(now - last));

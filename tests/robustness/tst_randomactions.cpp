@@ -11,6 +11,7 @@
 #include "core/form.h"
 #include "core/guard.h"
 #include "support/sheetboxes.h"
+#include "support/uihelpers.h"
 #include "testplatform.h"
 
 #include <QAction>
@@ -974,7 +975,7 @@ void RandomActionsTest::timePasses() {
     platform_->ticks += std::uint32_t(ms);
     describe(QStringLiteral("%1 ms pass").arg(ms));
     if (auto* about = qobject_cast<AboutForm*>(program_->windows().find(QStringLiteral("frmAbout"))))
-        guard([about] { about->scrollPass(); });
+        qg::test::fireTimer(*about);
     if (dice_->chance(5)) {
         describe(description_ + QStringLiteral(", events run for 45 ms"));
         QTest::qWait(45);
