@@ -2,7 +2,9 @@
 // and know each combo box by the label tied to it; and the layout holds at any
 // scale factor (this test also runs with QT_SCALE_FACTOR=2).
 
+#include "core/controls.h"
 #include "core/form.h"
+#include "d20/newd20form.h"
 #include "support/fixtures.h"
 #include "testplatform.h"
 #include "uihelpers.h"
@@ -171,7 +173,8 @@ private slots:
         // Drawn after the frame, so in front of it, and seen.
         auto inFront = [&] {
             const QObjectList order = sheet.surface()->children();
-            return box->isVisible() && order.indexOf(box) > order.indexOf(sheet.control("frmCharInfo"));
+            return box->isVisible() &&
+                   order.indexOf(box) > order.indexOf(sheet.control(frmNewD20::frmCharInfo));
         };
         QVERIFY(inFront());
         if (auto* edit = qobject_cast<QLineEdit*>(box)) {
@@ -192,7 +195,7 @@ private slots:
         QVERIFY(!shownToReaders(box));
         // Back behind the frame in the stacking order, where the design leaves it.
         const QObjectList order = sheet.surface()->children();
-        QVERIFY(order.indexOf(box) < order.indexOf(sheet.control("frmCharInfo")));
+        QVERIFY(order.indexOf(box) < order.indexOf(sheet.control(frmNewD20::frmCharInfo)));
         QVERIFY(!inFront());
     }
 
