@@ -20,7 +20,7 @@ QStringList modifierTexts(const Race& race) {
     return texts;
 }
 
-QString hitPointsText(const ClassRoll& roll, const QString& people) {
+QString rolledHitPoints(const ClassRoll& roll, const QString& people) {
     return QString::number(qint64(hitPoints(roll, findRace(people), Level, HitU, HitV)));
 }
 
@@ -93,8 +93,8 @@ void TestD20Tables::classRollsFollowTheClassTable() {
             const double expected = hitPointsBy(formula, x, Level);
             QVERIFY2(!std::isnan(expected),
                      qPrintable(name + QStringLiteral(": unknown formula ") + formula));
-            const QString shown = hitPointsText(*roll, people);
-            const QString wanted = QString::number(qint64(expected));
+            const QString shown = rolledHitPoints(*roll, people);
+            const QString wanted = hitPointsText(formula, x);
             QVERIFY2(shown == wanted,
                      mismatch(name + QStringLiteral(" hit points under ") + people, {shown}, {wanted}));
         }
@@ -103,14 +103,10 @@ void TestD20Tables::classRollsFollowTheClassTable() {
 
 // Every people rolls a Barbarian by the plain rule, but Netritheth by the racial one.
 void TestD20Tables::racialHitPointsBelongToNetrithethAlone() {
-    QStringList barbarian;
-    for (const QStringList& row : classRows())
-        if (row.value(ClassName) == u"Barbarian")
-            barbarian = row;
+    const QStringList barbarian = classRow(QStringLiteral("Barbarian"));
     QCOMPARE(barbarian.size(), int(ClassColumns));
-    const double x = hitX(barbarian);
-    const QString plain = QString::number(qint64(hitPointsBy(barbarian.at(ClassRule), x, Level)));
-    const QString racial = QString::number(qint64(hitPointsBy(barbarian.at(ClassRacialRule), x, Level)));
+    const QString plain = hitPointsText(barbarian.at(ClassRule), hitX(barbarian));
+    const QString racial = hitPointsText(barbarian.at(ClassRacialRule), hitX(barbarian));
     QVERIFY(plain != racial);
 
     const ClassRoll* roll = findClassRoll(QStringLiteral("Barbarian"));
@@ -121,7 +117,7 @@ void TestD20Tables::racialHitPointsBelongToNetrithethAlone() {
         const QString people = row.value(RacePeople);
         QVERIFY2(findRace(people), qPrintable(people));
         const QString expected = people == u"Netritheth" ? racial : plain;
-        const QString shown = hitPointsText(*roll, people);
+        const QString shown = rolledHitPoints(*roll, people);
         QVERIFY2(shown == expected, mismatch(people + QStringLiteral(" hit points"), {shown}, {expected}));
     }
 }

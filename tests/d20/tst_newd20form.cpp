@@ -27,6 +27,7 @@ using qg::NewD20Form;
 using qg::Platform;
 using namespace qg::test;
 using namespace qg::frmNewD20;
+using namespace qg::test::d20fixture;
 
 namespace {
 
@@ -64,7 +65,6 @@ struct RollResult {
 // Types the class, sets the level and presses ROLL! with scores of 14, the class table's hit-point
 // draws and its wealth draws; returns what the sheet shows and how many draws the roll took.
 RollResult rollClass(Program& p, NewD20Form& f, const QString& className) {
-    using namespace d20fixture;
     f.control(cmbClass)->setEditText(className);
     f.setText(txtLevel, QString::number(Level));
     p.platform.draws.clear();
@@ -786,7 +786,6 @@ void TestNewD20Form::sameClicksGiveTheSameNumbers() {
 }
 
 void TestNewD20Form::sheetShowsTheRaceTable() {
-    using namespace d20fixture;
     const QList<QStringList> rows = raceRows();
     QCOMPARE(rows.size(), 42);
     Program p;
@@ -823,7 +822,6 @@ void TestNewD20Form::sheetShowsTheRaceTable() {
 // Factor, rules and wealth of every class, seen only through the hit points, the gold and the
 // number of draws a roll takes; once under a people with the racial rules and once without.
 void TestNewD20Form::rollsFollowTheClassTable() {
-    using namespace d20fixture;
     const QList<QStringList> rows = classRows();
     QCOMPARE(rows.size(), 20);
     Program p;
@@ -847,8 +845,7 @@ void TestNewD20Form::rollsFollowTheClassTable() {
             QVERIFY(pick(f, cmbRace, people));
             const RollResult got = rollClass(p, f, name);
             const QStringList shown{QString::number(got.draws), got.hitPoints, got.gold};
-            const QStringList wanted{QString::number(12 + 2 + n), QString::number(qint64(expected)),
-                                     goldOf(row)};
+            const QStringList wanted{QString::number(12 + 2 + n), hitPointsText(formula, x), goldOf(row)};
             QVERIFY2(shown == wanted, mismatch(name + QStringLiteral(" under ") + people +
                                                    QStringLiteral(" (draws|hit points|gold)"),
                                                shown, wanted));
@@ -858,15 +855,10 @@ void TestNewD20Form::rollsFollowTheClassTable() {
 
 // Every people rolls a Barbarian by the plain rule, but Netritheth by the racial one.
 void TestNewD20Form::racialHitPointsBelongToNetrithethAlone() {
-    using namespace d20fixture;
-    QStringList barbarian;
-    for (const QStringList& row : classRows())
-        if (row.value(ClassName) == u"Barbarian")
-            barbarian = row;
+    const QStringList barbarian = classRow(QStringLiteral("Barbarian"));
     QCOMPARE(barbarian.size(), int(ClassColumns));
-    const double x = hitX(barbarian);
-    const QString plain = QString::number(qint64(hitPointsBy(barbarian.at(ClassRule), x, Level)));
-    const QString racial = QString::number(qint64(hitPointsBy(barbarian.at(ClassRacialRule), x, Level)));
+    const QString plain = hitPointsText(barbarian.at(ClassRule), hitX(barbarian));
+    const QString racial = hitPointsText(barbarian.at(ClassRacialRule), hitX(barbarian));
     QVERIFY(plain != racial);
 
     const QList<QStringList> rows = raceRows();

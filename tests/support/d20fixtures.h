@@ -51,6 +51,19 @@ constexpr int Level = 4;
 // multiplier off by one changes the gold.
 constexpr float WealthDraws[] = {0.4375f, 0.6875f, 0.1875f, 0.9375f, 0.5625f, 0.8125f, 0.3125f, 0.0625f};
 
+// The row of the named class; empty when the fixture has none.
+inline QStringList classRow(const QString& name) {
+    for (const QStringList& row : classRows())
+        if (row.value(ClassName) == name)
+            return row;
+    return {};
+}
+
+// Hit points by a formula of the class table at the draws and level above, as the sheet shows them.
+inline QString hitPointsText(const QString& formula, double x) {
+    return QString::number(qint64(hitPointsBy(formula, x, Level)));
+}
+
 // x for a class row's factor h under the draws above.
 inline double hitX(const QStringList& classRow) {
     const int h = classRow.at(ClassH).toInt();
