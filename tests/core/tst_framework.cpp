@@ -32,16 +32,7 @@ constexpr MenuDesign mainMenus[] = {
     {"mnuPlain", "&Plain", 1, "frmPlain"},
     {"mnuTool", "&Tool", 0, "frmTool"},
 };
-constexpr WindowDesign mainDesign{"mdiMain",
-                                  "Main",
-                                  WindowKind::Main,
-                                  Border::Sizable,
-                                  OpenState::Maximized,
-                                  StartPosition::CenterScreen,
-                                  4680,
-                                  3090,
-                                  {},
-                                  mainMenus};
+constexpr WindowDesign mainDesign = mainWindow("mdiMain", "Main", 4680, 3090, {.menus = mainMenus});
 
 constexpr ControlDesign sheetControls[] = {
     {"frmBox", Frame, "Box", 600, 600, 3000, 1500, 0},
@@ -52,33 +43,12 @@ constexpr ControlDesign sheetControls[] = {
     {"cmbSorted", ComboBox, "", 1800, 400, 1500, 315, 6, nullptr, {}, Style::Sorted},
 };
 constexpr MenuDesign sheetMenus[] = {{"mnuOwn", "&Own", 0, "frmTool"}, {"mnuOther", "O&ther", 0}};
-constexpr WindowDesign sheetDesign{"frmSheet",
-                                   "Sheet",
-                                   WindowKind::Child,
-                                   Border::Sizable,
-                                   OpenState::Maximized,
-                                   StartPosition::PlacedByMain,
-                                   4500,
-                                   3000,
-                                   sheetControls,
-                                   sheetMenus};
+constexpr WindowDesign sheetDesign =
+    childWindow("frmSheet", "Sheet", 4500, 3000, {.controls = sheetControls, .menus = sheetMenus});
 
-constexpr WindowDesign plainDesign{"frmPlain",
-                                   "Plain",
-                                   WindowKind::Child,
-                                   Border::Sizable,
-                                   OpenState::Maximized,
-                                   StartPosition::PlacedByMain,
-                                   4680,
-                                   3090};
-constexpr WindowDesign toolDesign{"frmTool",
-                                  "Tool",
-                                  WindowKind::TopLevel,
-                                  Border::FixedSingle,
-                                  OpenState::Normal,
-                                  StartPosition::CenterScreen,
-                                  3000,
-                                  1500};
+constexpr WindowDesign plainDesign = childWindow("frmPlain", "Plain", 4680, 3090);
+constexpr WindowDesign toolDesign = topLevel("frmTool", "Tool", Border::FixedSingle, OpenState::Normal,
+                                             StartPosition::CenterScreen, 3000, 1500);
 
 constexpr Control<QComboBox> cmbKind{"cmbKind"};
 constexpr Control<QLineEdit> txtFirst{"txtFirst"};
@@ -104,20 +74,19 @@ protected:
     }
 };
 
+// A plain top-level window around controls that carry a naming slip.
+constexpr WindowDesign slipWindow(const char* name, const char* caption,
+                                  std::span<const ControlDesign> controls) {
+    return topLevel(name, caption, Border::Sizable, OpenState::Normal, StartPosition::CenterScreen, 3000,
+                    1500, {.controls = controls});
+}
+
 // Windows with one naming slip each.
 constexpr ControlDesign misnamedControls[] = {
     {"cmbKind", ComboBox, "", 30, 30, 1500, 315, 0},
     {"txtFirst", TextBox, "", 30, 400, 1500, 285, 1},
 };
-constexpr WindowDesign misnamedDesign{"frmMisnamed",
-                                      "Misnamed",
-                                      WindowKind::TopLevel,
-                                      Border::Sizable,
-                                      OpenState::Normal,
-                                      StartPosition::CenterScreen,
-                                      3000,
-                                      1500,
-                                      misnamedControls};
+constexpr WindowDesign misnamedDesign = slipWindow("frmMisnamed", "Misnamed", misnamedControls);
 class MisnamedForm : public Form {
 public:
     MisnamedForm() : Form(misnamedDesign) {}
@@ -131,20 +100,6 @@ protected:
         onMenu(MenuEntry{"mnuNone"}, {"mnuNone_Click", [] {}});
     }
 };
-
-// A plain top-level window around controls that carry a naming slip.
-constexpr WindowDesign slipWindow(const char* name, const char* caption,
-                                  std::span<const ControlDesign> controls) {
-    return {name,
-            caption,
-            WindowKind::TopLevel,
-            Border::Sizable,
-            OpenState::Normal,
-            StartPosition::CenterScreen,
-            3000,
-            1500,
-            controls};
-}
 
 constexpr ControlDesign strayControls[] = {
     {"frmBox", Frame, "Box", 30, 30, 3000, 1500, 0},
