@@ -351,6 +351,8 @@ void Form::markClosed() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (filterPlacementEvent(watched, event))
+        return true;
     if (watched != window_)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
@@ -360,12 +362,6 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::WindowActivate:
         runOwn(QG_HANDLER(Form_Activate));
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::WindowStateChange:
-        if (design_.kind != WindowKind::Child)
-            centreOnceFramed();
         break;
     case QEvent::WinIdChange:
         clearNameOfUntitled();

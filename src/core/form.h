@@ -159,7 +159,9 @@ private:
     void adoptWindow(QWidget* window);
     // Window placement, in placement.cpp.
     void place();
+    bool filterPlacementEvent(QObject* watched, QEvent* event);
     void centreOnceFramed();
+    void maximizeIfDropped();
     void clearNameOfUntitled();
     void focusFirstControl();
     void watchDestruction(QWidget* window);
@@ -174,9 +176,10 @@ private:
     QList<Binding> bindings_;
     std::map<QByteArray, int> handlerRuns_; // nodes stay put, so connections hold their counter
     bool closing_ = false;
-    bool windowOpen_ = false;    // built and not yet reported closed
-    bool awaitingFrame_ = false; // to be centred again once its frame is known
-    QSize placedSize_;           // the window's size when it was placed
+    bool windowOpen_ = false;          // built and not yet reported closed
+    bool awaitingFrame_ = false;       // to be centred again once its frame is known
+    QSize placedSize_;                 // the window's size when it was placed
+    bool awaitingFirstExpose_ = false; // opened maximized, not yet on screen
 };
 
 } // namespace qg

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace qg;
 using qg::test::Program;
@@ -43,6 +44,24 @@ bool centred(QWidget* window) {
     const QPoint off = frameOffCentre(window);
     return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
 }
+
+class DropStateOnFirstExpose : public QObject {
+public:
+    DropStateOnFirstExpose(QWidget* window, Qt::WindowStates reported)
+        : window_(window), reported_(reported) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Expose && !dropped) {
+            dropped = true;
+            window_->setWindowState(reported_);
+        }
+        return false;
+    }
+    bool dropped = false;
+
+private:
+    QWidget* window_;
+    Qt::WindowStates reported_;
+};
 
 } // namespace
 
@@ -326,6 +345,28 @@ private slots:
         QVERIFY2(centred(w), qPrintable(QString("frame %1 px, %2 px off centre")
                                             .arg(frameOffCentre(w).x())
                                             .arg(frameOffCentre(w).y())));
+    }
+
+    // Some window managers (mutter 48 under XWayland) bring a window up restored although it asked
+    // to open maximized; the window asks again once it is on screen. Once it has been on screen, a
+    // restore is the user's and stands (see the restored-window test below).
+    void mainWindowOpensMaximizedWhenTheWindowManagerDropsTheState_data() {
+        QTest::addColumn<Qt::WindowStates>("reported");
+        QTest::newRow("restored") << Qt::WindowStates(Qt::WindowNoState);
+        QTest::newRow("still minimized, as while the frame is made")
+            << (Qt::WindowMinimized | Qt::WindowMaximized);
+    }
+    void mainWindowOpensMaximizedWhenTheWindowManagerDropsTheState() {
+        QFETCH(Qt::WindowStates, reported);
+        Program p;
+        QWidget* window = p.windows().show(MainWindowName).window();
+        // Plays the window manager: as the window first comes on screen, it is reported restored.
+        // Filters installed last see the event first.
+        DropStateOnFirstExpose dropper(window, reported);
+        window->windowHandle()->installEventFilter(&dropper);
+        settle();
+        QVERIFY(dropper.dropped);
+        QCOMPARE(window->windowState(), Qt::WindowMaximized);
     }
 
     // 4680 x 3090 twips of client area, under the menu bar, centred by the frame.

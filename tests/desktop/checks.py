@@ -89,14 +89,28 @@ class Checks:
 
     def check_centred(self, win, label, slack=None):
         """Centred on the screen by its frame, title bar included. The program places windows in its
-        own pixels: at a scale factor one of them spans several of the screen's."""
-        f = self.x.frame(win)
+        own pixels: at a scale factor one of them spans several of the screen's. A window whose frame
+        the window manager had not yet reported when it appeared (the first one) moves to the centre
+        once it has: the check waits for that, and notes the move."""
         sw, sh = self.x.screen()
-        dx = (f["x"] + f["w"] / 2) - sw / 2
-        dy = (f["y"] + f["h"] / 2) - sh / 2
         slack = max(1, self.scale) if slack is None else slack * self.scale
-        return self.check(abs(dx) <= slack and abs(dy) <= slack,
-                          f"{label}: centred on the screen by its frame, title bar included",
+
+        def offset():
+            f = self.x.frame(win)
+            return f, (f["x"] + f["w"] / 2) - sw / 2, (f["y"] + f["h"] / 2) - sh / 2
+
+        first = offset()
+        last = [first]
+
+        def settled():
+            last[0] = offset()
+            return abs(last[0][1]) <= slack and abs(last[0][2]) <= slack
+
+        ok = poll_or_none(f"the {label} to stand centred", settled)
+        f, dx, dy = last[0]
+        if ok and first != last[0]:
+            self.note(f"{label}: appeared off centre by ({first[1]:+.1f}, {first[2]:+.1f}) and moved to the centre")
+        return self.check(ok, f"{label}: centred on the screen by its frame, title bar included",
                           f"frame {f}, off centre by ({dx:+.1f}, {dy:+.1f})")
 
     # The splash ----------------------------------------------------------------------------------

@@ -9,6 +9,7 @@ with XWayland).
 import ctypes
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -283,9 +284,15 @@ class MutterSession(Session):
         return "window id" in run(["xprop", "-root", "-notype", "_NET_SUPPORTING_WM_CHECK"], self.env)
 
 
-# What a Plasma login puts into the session's environment.
+# What a Plasma login puts into the session's environment; KDE_SESSION_VERSION is KWin's major version.
 PLASMA_LOGIN = {"XDG_SESSION_TYPE": "wayland", "XDG_CURRENT_DESKTOP": "KDE", "XDG_SESSION_DESKTOP": "KDE",
-                "DESKTOP_SESSION": "plasmawayland", "KDE_FULL_SESSION": "true", "KDE_SESSION_VERSION": "5"}
+                "DESKTOP_SESSION": "plasmawayland", "KDE_FULL_SESSION": "true"}
+
+
+def kwin_major_version(kwin):
+    out = subprocess.run([kwin, "--version"], capture_output=True, text=True, timeout=30).stdout
+    found = re.search(r"(\d+)\.\d+", out)
+    return found.group(1) if found else "5"
 
 
 class KwinSession(MutterSession):
@@ -294,21 +301,24 @@ class KwinSession(MutterSession):
     honour, so a plain copy of it is started; the copy has none."""
 
     def start(self, width, height):
-        self.env.update(PLASMA_LOGIN)
+        kwin = self.path("kwin_wayland")
+        subprocess.run(["cp", shutil.which("kwin_wayland") or "/usr/bin/kwin_wayland", kwin], check=True)
+        self.env.update(PLASMA_LOGIN, KDE_SESSION_VERSION=kwin_major_version(kwin))
         self.start_dbus()
         self.start_accessibility_bus()
         run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
              "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
              "variant:boolean:true"], self.env, check=True)
-        kwin = self.path("kwin_wayland")
-        subprocess.run(["cp", shutil.which("kwin_wayland") or "/usr/bin/kwin_wayland", kwin], check=True)
         found = self.path("display-variables.json")
         hold = self.path("hold.sh")  # --exit-with-session takes a program without arguments
         with open(hold, "w", encoding="utf-8") as f:
             f.write(f"#!/bin/sh\nexec {sys.executable} {os.path.abspath(__file__)} --hold {found}\n")
         os.chmod(hold, 0o755)
+        # KWin 6 without the rest of Plasma installed crashes when told it runs in a full KDE
+        # session; the programs of the session still are.
+        kwin_env = {k: v for k, v in self.env.items() if k != "KDE_FULL_SESSION"}
         self.spawn("kwin", [kwin, "--virtual", "--xwayland", "--width", str(width), "--height", str(height),
-                            "--no-lockscreen", "--no-global-shortcuts", "--exit-with-session", hold])
+                            "--no-lockscreen", "--no-global-shortcuts", "--exit-with-session", hold], env=kwin_env)
         variables = deadline_poll("KWin to start XWayland and the session command", lambda: self._read(found),
                                   timeout=60)
         self.env.update(variables)
