@@ -10,7 +10,10 @@
 #include "core/combos.h"
 #include "core/form.h"
 #include "core/windows.h"
+#include "d20/newd20form.h"
+#include "setting/newquelform.h"
 #include "support/driving.h"
+#include "world/religionform.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -57,9 +60,9 @@ template <class W> W* need(qg::Form& form, const char* name) {
     return w;
 }
 
-void pick(qg::Form& form, const char* combo, const QString& entry) {
+void pick(qg::Form& form, qg::Control<QComboBox> combo, const QString& entry) {
     if (!qg::test::pick(form, combo, entry))
-        fail(QLatin1String(combo) + QStringLiteral(" has no entry \"") + entry + QLatin1Char('"'));
+        fail(QLatin1String(combo.name) + QStringLiteral(" has no entry \"") + entry + QLatin1Char('"'));
 }
 
 void type(qg::Form& form, const char* box, const QString& text) {
@@ -114,9 +117,9 @@ void run(Shooter& shooter) {
     // D20 sheet: a people, a class, a sex, a name, then ROLL!.
     chooseMenu(main, "mnuNewD20");
     qg::Form& d20 = loaded(QStringLiteral("frmNewD20"));
-    pick(d20, "cmbRace", QStringLiteral("Safazes"));
-    pick(d20, "cmbClass", QStringLiteral("Warrior"));
-    pick(d20, "cmbSex", QStringLiteral("Female"));
+    pick(d20, qg::frmNewD20::cmbRace, QStringLiteral("Safazes"));
+    pick(d20, qg::frmNewD20::cmbClass, QStringLiteral("Warrior"));
+    pick(d20, qg::frmNewD20::cmbSex, QStringLiteral("Female"));
     type(d20, "txtName", QStringLiteral("Ysolde"));
     type(d20, "txtAge", QStringLiteral("24"));
     QTest::mouseClick(need<QPushButton>(d20, "cmdRollAtt"), Qt::LeftButton);
@@ -136,16 +139,16 @@ void run(Shooter& shooter) {
     main.window()->activateWindow(); // back to the main window, as a click on it would
     chooseMenu(main, "mnuNewQuel");
     qg::Form& quel = loaded(QStringLiteral("frmNewQuel"));
-    pick(quel, "cmbRace", QStringLiteral("Safazes"));
-    pick(quel, "cmbArchtype", QStringLiteral("Archimage"));
-    pick(quel, "cmbLangSelection", QStringLiteral("High Quellmar"));
+    pick(quel, qg::frmNewQuel::cmbRace, QStringLiteral("Safazes"));
+    pick(quel, qg::frmNewQuel::cmbArchtype, QStringLiteral("Archimage"));
+    pick(quel, qg::frmNewQuel::cmbLangSelection, QStringLiteral("High Quellmar"));
     type(quel, "txtName", QStringLiteral("Ysolde"));
     shooter.shoot(topLevelOf(quel), QStringLiteral("setting-sheet"));
 
     // Religion with a description shown.
     chooseMenu(main, "mnuReligion");
     qg::Form& religion = loaded(QStringLiteral("frmReligion"));
-    pick(religion, "cmbDieties", QStringLiteral("Bren"));
+    pick(religion, qg::frmReligion::cmbDieties, QStringLiteral("Bren"));
     shooter.shoot(topLevelOf(religion), QStringLiteral("religion"));
 
     // The colour map, from the maps window's own menu.

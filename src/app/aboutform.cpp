@@ -172,23 +172,20 @@ void AboutForm::ScrollCredits() {
     scrollPass();
 }
 
-bool AboutForm::scrollPass() {
+void AboutForm::scrollPass() {
     if (blnStopScroll) {
         endRun();
-        return false;
+        return;
     }
     if (!running_ || !isLoaded())
-        return false;
-    bool drawn = false;
+        return;
     // Unsigned difference: a wrap of the tick counter still gives the time elapsed.
     if (!framed_ || std::uint32_t(platform().tickCount() - lngLastFrame) > FrameInterval) {
         drawFrame();
         lngLastFrame = platform().tickCount();
         framed_ = true;
-        drawn = true;
     }
     armNextPass();
-    return drawn;
 }
 
 void AboutForm::drawFrame() {

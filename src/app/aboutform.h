@@ -39,10 +39,6 @@ public:
     // Milliseconds the next pass is armed for, or -1 when none is due.
     int nextPassDelay() const { return passTimer_.isActive() ? passTimer_.interval() : -1; }
 
-    // One pass of the scrolling: ends the run once a stop is asked for, otherwise draws a frame
-    // when more than 40 ms have passed since the last one. Returns whether a frame was drawn.
-    bool scrollPass();
-
 protected:
     void Form_Load() override;
     void Form_Unload() override;
@@ -51,6 +47,9 @@ protected:
     void connectHandlers() override;
 
 private:
+    // One pass of the scrolling: ends the run once a stop is asked for, otherwise draws a frame
+    // when more than 40 ms have passed since the last one.
+    void scrollPass();
     void ScrollCredits();
     void drawFrame();
     void renderText(const PictureBox& pic, QSize size);
@@ -68,8 +67,8 @@ private:
     bool running_ = false; // a run is going
     bool everActivated_ = false;
     bool ended_ = false;
-    QTimer passTimer_;
-    QImage textImage_; // the credits drawn once, placed by every frame
+    QTimer passTimer_{this}; // a child, so tests can fire it as the event loop would
+    QImage textImage_;       // the credits drawn once, placed by every frame
     QSize textSize_;
     QColor textColour_;
     // The last window of ours that had the focus, and whether the focus has since gone to another

@@ -3,8 +3,7 @@
 #include "core/combos.h"
 #include "core/numbertext.h"
 #include "core/platform.h"
-#include "setting/quelarchetypes.h"
-#include "setting/quelraces.h"
+#include "setting/queltables.h"
 
 #include <QComboBox>
 #include <QLineEdit>

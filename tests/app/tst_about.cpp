@@ -2,6 +2,7 @@
 #include "app/aboutform.h"
 #include "core/controls.h"
 #include "support/testplatform.h"
+#include "support/uihelpers.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 using namespace qg;
+using namespace qg::frmAbout;
 
 namespace {
 
@@ -30,10 +32,18 @@ AboutForm& openAbout(test::Program& p, std::uint32_t ticks = 1000) {
     return about;
 }
 
+// Runs the box's next pass, as its timer does when it fires. Returns whether it drew a frame, which
+// moves the credits.
+bool runPass(AboutForm& about) {
+    const QPointer<AboutForm> alive = &about;
+    const int top = about.textRect().Top;
+    return test::fireTimer(about) && alive && about.textRect().Top != top;
+}
+
 // Advances the clock by one frame interval and runs a pass.
 bool nextFrame(test::Program& p, AboutForm& about) {
     p.platform.ticks += 41;
-    return about.scrollPass();
+    return runPass(about);
 }
 
 // The line pitch as drawn: how far apart two lines of the same text land, found from their pixels.
@@ -63,7 +73,7 @@ int drawnPitch(const QFont& font) {
 AboutForm& openAboutIn(test::Program& p, const QString& family) {
     p.platform.ticks = 1000;
     auto& about = p.windows().show<AboutForm>("frmAbout");
-    auto* box = about.control<PictureBox>("picScroll");
+    auto* box = about.control(picScroll);
     QFont face = box->font();
     face.setFamily(family);
     box->setFont(face);
@@ -140,7 +150,7 @@ void TestAbout::creditsHaveTheirShape() {
 void TestAbout::creditsMeasureTwentySixLines() {
     test::Program p;
     AboutForm& about = openAbout(p);
-    const QFont font = about.control<PictureBox>("picScroll")->font();
+    const QFont font = about.control(picScroll)->font();
     QRect all(0, 0, 0, 0), one(0, 0, 0, 0), widest(0, 0, 0, 0);
     QVERIFY(platform().measureText(font, AboutForm::credits(), all));
     QVERIFY(platform().measureText(font, QStringLiteral("X\r\n"), one));
@@ -167,21 +177,21 @@ void TestAbout::windowLooksAsDesigned() {
     QCOMPARE(about.surface()->minimumSize(), about.surface()->maximumSize());
     QCOMPARE(about.surface()->palette().color(QPalette::Window), QColor(Qt::black));
 
-    auto* heading = about.control<Label>("Label1");
+    auto* heading = about.control(Label1);
     QCOMPARE(heading->text(), QStringLiteral("Marrowick"));
     QCOMPARE(textColour(heading), QColor(Qt::red));
     QCOMPARE(heading->font().pointSizeF(), 18.0);
     QVERIFY(heading->font().bold() && heading->font().italic());
     QVERIFY(!heading->autoFillBackground());
 
-    auto* exit = about.control<Label>("lblExit");
+    auto* exit = about.control(lblExit);
     QCOMPARE(exit->text(), QStringLiteral("EXIT"));
     QCOMPARE(textColour(exit), QColor(Qt::yellow));
     QCOMPARE(exit->font().pointSizeF(), 9.75);
     QVERIFY(exit->font().bold() && !exit->font().italic());
 
     // The load step turns the box's text yellow and 14 pt, in the design face and weight.
-    auto* box = about.control<PictureBox>("picScroll");
+    auto* box = about.control(picScroll);
     QCOMPARE(box->foreColour(), QColor(Qt::yellow));
     QCOMPARE(box->backColour(), QColor(Qt::black));
     QCOMPARE(box->font().pointSizeF(), 14.0);
@@ -209,9 +219,9 @@ void TestAbout::firstFrameComesAtOnceBelowTheBox() {
     QCOMPARE(about.textRect().Right, InnerBox.width());
     QCOMPARE(about.textRect().Top, InnerBox.height() - 1);
     QCOMPARE(about.textRect().Bottom, InnerBox.height() - 1 + h);
-    QVERIFY(!anyPixelNot(about.control<PictureBox>("picScroll")->canvas(), Qt::black));
+    QVERIFY(!anyPixelNot(about.control(picScroll)->canvas(), Qt::black));
     // Nothing more until the next frame is due.
-    QVERIFY(!about.scrollPass());
+    QVERIFY(!runPass(about));
     QCOMPARE(about.nextPassDelay(), 41);
 }
 
@@ -236,7 +246,7 @@ void TestAbout::framesNeedMoreThanFortyMilliseconds() {
     AboutForm& about = openAbout(p, last);
     const int top = about.textRect().Top;
     p.platform.ticks = now;
-    QCOMPARE(about.scrollPass(), drawn);
+    QCOMPARE(runPass(about), drawn);
     QCOMPARE(about.textRect().Top, drawn ? top - 1 : top);
     // The next pass is armed for the moment the rule can be met, not sooner.
     QCOMPARE(about.nextPassDelay(), drawn ? 41 : 41 - int(now - last));
@@ -255,7 +265,7 @@ void TestAbout::textMovesOnePixelPerFrameAndRestarts() {
         QVERIFY(nextFrame(p, about));
         ++frames;
         if (frames == 30)
-            seenText = anyPixelNot(about.control<PictureBox>("picScroll")->canvas(), Qt::black);
+            seenText = anyPixelNot(about.control(picScroll)->canvas(), Qt::black);
         if (about.textRect().Top == inner)
             break;
         QCOMPARE(about.textRect().Top, top - 1);
@@ -292,7 +302,7 @@ void TestAbout::exitColourFollowsThePointer() {
             QTest::mouseMove(about.control(qPrintable(name)), QPoint(2, 2));
         test::settle();
     }
-    QCOMPARE(textColour(about.control("lblExit")), colour);
+    QCOMPARE(textColour(about.control(lblExit)), colour);
     QCOMPARE(p.platform.beeps, 0);
 }
 
@@ -301,7 +311,7 @@ void TestAbout::exitBeepsOnceAndCloses() {
     QPointer<AboutForm> about = &openAbout(p);
     for (int i = 0; i < 5; ++i)
         nextFrame(p, *about);
-    QTest::mouseClick(about->control("lblExit"), Qt::LeftButton);
+    QTest::mouseClick(about->control(lblExit), Qt::LeftButton);
     QCOMPARE(p.platform.beeps, 1);
     test::settle();
     QVERIFY(!about); // released
@@ -425,7 +435,7 @@ void TestAbout::wrappedCreditsAreDrawnToTheirLastLine() {
     test::Program p;
     p.platform.ticks = 1000;
     auto& about = p.windows().show<AboutForm>("frmAbout");
-    auto* box = about.control<PictureBox>("picScroll");
+    auto* box = about.control(picScroll);
     QFont face = box->font();
     face.setFamily(QStringLiteral("DejaVu Sans"));
     box->setFont(face);
@@ -463,7 +473,7 @@ void TestAbout::wrappedCreditsAreDrawnToTheirLastLine() {
         QVERIFY(nextFrame(p, about));
     QCOMPARE(about.textRect().Top + 1, top); // the frame on view was drawn one pixel lower
 
-    const QImage& canvas = about.control<PictureBox>("picScroll")->canvas();
+    const QImage& canvas = about.control(picScroll)->canvas();
     for (int line : {first, second}) {
         const QImage band = canvas.copy(0, top + firstRow[line] * spacing, canvas.width(), spacing);
         QVERIFY2(anyPixelNot(band, Qt::black), qPrintable(lines[line]));
@@ -487,7 +497,7 @@ void TestAbout::escapeClosesItAsTheCloseCommandDoes() {
     test::Program p;
     QPointer<AboutForm> about = &openAbout(p);
     nextFrame(p, *about);
-    QTest::keyClick(about->control("picScroll"), Qt::Key_Escape);
+    QTest::keyClick(about->control(picScroll), Qt::Key_Escape);
     QVERIFY(about->stopRequested());
     QCOMPARE(about->handlerRuns("Form_Unload"), 1);
     test::settle();
@@ -501,7 +511,7 @@ void TestAbout::escapeClosesItAsTheCloseCommandDoes() {
 void TestAbout::aReaderCanPressExit() {
     test::Program p;
     QPointer<AboutForm> about = &openAbout(p);
-    QAccessibleInterface* exit = QAccessible::queryAccessibleInterface(about->control("lblExit"));
+    QAccessibleInterface* exit = QAccessible::queryAccessibleInterface(about->control(lblExit));
     QVERIFY(exit);
     QCOMPARE(exit->role(), QAccessible::StaticText);
     QCOMPARE(exit->text(QAccessible::Name), QStringLiteral("EXIT"));
@@ -519,7 +529,7 @@ void TestAbout::aReaderCanPressExit() {
 void TestAbout::aReaderGetsTheWholeCredits() {
     test::Program p;
     AboutForm& about = openAbout(p);
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(about.control("picScroll"));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(about.control(picScroll));
     QVERIFY(box);
     QCOMPARE(box->role(), QAccessible::StaticText);
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Credits"));
@@ -541,7 +551,7 @@ void TestAbout::aReaderGetsTheWholeCredits() {
 void TestAbout::restartHeightGoesByTheDrawnPitch() {
     test::Program p;
     AboutForm& about = openAboutIn(p, QStringLiteral("DejaVu Sans"));
-    auto* box = about.control<PictureBox>("picScroll");
+    auto* box = about.control(picScroll);
     QCOMPARE(QFontInfo(box->font()).family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(QFontInfo(box->font()).pixelSize(), 19);
     QCOMPARE(drawnPitch(box->font()), 23);
@@ -552,7 +562,7 @@ void TestAbout::restartHeightGoesByTheDrawnPitch() {
 void TestAbout::lastLineHasJustLeftAtTheRestart() {
     test::Program p;
     AboutForm& about = openAboutIn(p, QStringLiteral("Liberation Sans"));
-    auto* box = about.control<PictureBox>("picScroll");
+    auto* box = about.control(picScroll);
     QCOMPARE(QFontInfo(box->font()).family(), QStringLiteral("Liberation Sans"));
     const int pitch = drawnPitch(box->font());
     QCOMPARE(about.textHeight(), 26 * pitch);
@@ -572,7 +582,7 @@ void TestAbout::lastLineHasJustLeftAtTheRestart() {
 void TestAbout::creditsAreDrawnAtTheScreensDensity() {
     test::Program p;
     AboutForm& about = openAbout(p);
-    auto* box = about.control<PictureBox>("picScroll");
+    auto* box = about.control(picScroll);
     const qreal ratio = box->devicePixelRatioF();
     if (ratio == 1.0)
         QSKIP("needs QT_SCALE_FACTOR above 1");

@@ -4,6 +4,7 @@
 #include "app/aboutform.h"
 #include "app/catalogue.h"
 #include "core/controls.h"
+#include "d20/newd20form.h"
 #include "support/testplatform.h"
 #include "support/uihelpers.h"
 
@@ -36,7 +37,7 @@ AboutForm& openAbout(Program& p) {
 }
 
 QColor exitColour(const AboutForm& about) {
-    return about.control("lblExit")->palette().color(QPalette::WindowText);
+    return about.control(frmAbout::lblExit)->palette().color(QPalette::WindowText);
 }
 
 // The middle of a control, in the client area's coordinates.
@@ -137,8 +138,8 @@ void AboutInputTest::exitColourFollowsAPointerPath() {
     QVERIFY(!about->stopRequested());
     QCOMPARE(exitColour(*about), colour);
     QVERIFY(about->isScrolling());
-    QCOMPARE(about->control<PictureBox>("picScroll")->foreColour(), QColor(255, 255, 0));
-    QCOMPARE(about->control("Label1")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(about->control(frmAbout::picScroll)->foreColour(), QColor(255, 255, 0));
+    QCOMPARE(about->control(frmAbout::Label1)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 void AboutInputTest::leavingTheWindowFromExitLeavesItRed() {
@@ -254,7 +255,7 @@ void AboutInputTest::otherWindowsStayUsableWhileItScrolls() {
 
     // A click on ROLL! reaches its handler.
     p.platform.realDrawsWhenEmpty = true;
-    QWidget* roll = sheet.control("cmdRollAtt");
+    QWidget* roll = sheet.control(frmNewD20::cmdRollAtt);
     QTest::mouseClick(mainWindow, Qt::LeftButton, {}, roll->mapTo(main.window(), roll->rect().center()));
     settle();
     QCOMPARE(sheet.handlerRuns("cmdRollAtt_Click"), 1);

@@ -2,7 +2,9 @@
 // and know each combo box by the label tied to it; and the layout holds at any
 // scale factor (this test also runs with QT_SCALE_FACTOR=2).
 
+#include "core/controls.h"
 #include "core/form.h"
+#include "d20/newd20form.h"
 #include "support/fixtures.h"
 #include "testplatform.h"
 #include "uihelpers.h"
@@ -171,7 +173,8 @@ private slots:
         // Drawn after the frame, so in front of it, and seen.
         auto inFront = [&] {
             const QObjectList order = sheet.surface()->children();
-            return box->isVisible() && order.indexOf(box) > order.indexOf(sheet.control("frmCharInfo"));
+            return box->isVisible() &&
+                   order.indexOf(box) > order.indexOf(sheet.control(frmNewD20::frmCharInfo));
         };
         QVERIFY(inFront());
         if (auto* edit = qobject_cast<QLineEdit*>(box)) {
@@ -192,7 +195,7 @@ private slots:
         QVERIFY(!shownToReaders(box));
         // Back behind the frame in the stacking order, where the design leaves it.
         const QObjectList order = sheet.surface()->children();
-        QVERIFY(order.indexOf(box) < order.indexOf(sheet.control("frmCharInfo")));
+        QVERIFY(order.indexOf(box) < order.indexOf(sheet.control(frmNewD20::frmCharInfo)));
         QVERIFY(!inFront());
     }
 
@@ -267,79 +270,11 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("container"); // "" for the window itself
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("setting sheet") << "frmNewQuel"
-                                       << ""
-                                       << QStringList{"lblName",
-                                                      "txtName",
-                                                      "lblRace",
-                                                      "cmbRace",
-                                                      "lblArchtype",
-                                                      "cmbArchtype",
-                                                      "frameLanguages",
-                                                      "lblGender",
-                                                      "txtGender",
-                                                      "lblAge",
-                                                      "txtAge",
-                                                      "lblHeight",
-                                                      "txtHeight",
-                                                      "lblWeight",
-                                                      "txtWeight",
-                                                      "lblEyes",
-                                                      "txtEyes",
-                                                      "lblHair",
-                                                      "txtHair",
-                                                      "lblPhysicalDesc",
-                                                      "txtPhysicalDesc",
-                                                      "cmbLangSelection",
-                                                      "lblPersonalityBackground",
-                                                      "txtPersonalityBackground",
-                                                      "frameSpecialAb",
-                                                      "frmAttributes",
-                                                      "frmActionTable"};
-        QTest::newRow("setting attributes")
-            << "frmNewQuel"
-            << "frmAttributes"
-            << QStringList{"lblAttStr",  "txtStr",       "lblAttInt",   "txtInt",      "lblAttCombat",
-                           "txtCombat",  "lblHPDam",     "txtHPDam",    "lblAttDex",   "txtDex",
-                           "lblAttWil",  "txtWil",       "lblAttMagic", "txtMagic",    "lblSubdual",
-                           "txtSubdual", "lblAttPer",    "txtPer",      "lblAttSpd",   "txtSpd",
-                           "lblAttHP",   "txtHitPoints", "lblSpellPen", "txtSpellPen", "lblAttCha",
-                           "txtCha",     "lblAttCon",    "txtCon",      "lblOtherMod", "txtOtherMod"};
-        QTest::newRow("setting action table")
-            << "frmNewQuel"
-            << "frmActionTable"
-            << QStringList{"Label1",     "lblMishap", "Label2",     "lblFailure", "Label3",
-                           "lblPartial", "Label4",    "lblSuccess", "Label5",     "lblCritical"};
-        QTest::newRow("setting languages, first rows")
-            << "frmNewQuel"
-            << "frameLanguages"
-            << QStringList{"txtLang1",  "Text22", "Text26", "txtLang2",  "Text25", "Text23",
-                           "txtLang3",  "Text34", "Text33", "txtLang4",  "Text32", "Text31",
-                           "txtLang5",  "Text30", "Text29", "txtLang6",  "Text28", "Text27",
-                           "txtLang7",  "Text38", "Text37", "txtLang8",  "Text36", "Text35",
-                           "txtLang9",  "Text46", "Text45", "txtLang10", "Text44", "Text43",
-                           "txtLang11", "Text42", "Text41", "txtLang12", "Text40", "Text39"};
-        QTest::newRow("D20 character information")
-            << "frmNewD20"
-            << "frmCharInfo"
-            << QStringList{"lblName",   "txtName",       "lblRace",    "cmbRace",    "lblClass",
-                           "cmbClass",  "lblAge",        "txtAge",     "lblHight",   "txtHight",
-                           "lblWieght", "Text16",        "lblExp",     "txtExp",     "lblLevel",
-                           "txtLevel",  "lblCharSex",    "cmbSex",     "lblHair",    "Text1",
-                           "frmDesc",   "frmAttributes", "frmWeapons", "frameArmor", "Wealth"};
-        QTest::newRow("D20 attributes, first rows")
-            << "frmNewD20"
-            << "frmAttributes" << QStringList{"lblBase",      "Label1",         "lblMod",    "lblStr",
-                                              "txtBaseStr",   "txtStrModifier", "txtStrMod", "lblCon",
-                                              "txtBaseCon",   "txtConModifier", "txtConMod", "lblDex",
-                                              "txtBaseDex",   "txtDexModifier", "txtDexMod", "lblInt",
-                                              "txtBaseInt",   "txtIntModifier", "txtIntMod", "lblWis",
-                                              "txtBaseWis",   "txtWisModifier", "txtWisMod", "lblCha",
-                                              "txtBaseCha",   "txtChaModifier", "txtChaMod", "lblAC",
-                                              "txtBaseAc",    "txtAVModifier",  "txtACMod",  "lblHitPoints",
-                                              "txtHitPoints", "cmdRollAtt"};
-        QTest::newRow("about box") << "frmAbout"
-                                   << "" << QStringList{"Label1", "picScroll", "lblExit"};
+        const QList<QStringList> rows = test::fixtureRows(QStringLiteral("reading-order.tsv"));
+        QCOMPARE(rows.size(), 7);
+        for (const QStringList& row : rows)
+            QTest::newRow(qPrintable(row.at(0)))
+                << row.at(1) << (row.at(2) == u"-" ? QString() : row.at(2)) << row.mid(3);
     }
     void readingOrderFollowsTheScreen() {
         QFETCH(QString, window);

@@ -2,6 +2,7 @@
 
 #include "core/combos.h"
 #include "core/form.h"
+#include "d20/newd20form.h"
 #include "support/sheetboxes.h"
 #include "testplatform.h"
 #include "uihelpers.h"
@@ -160,14 +161,14 @@ void ComboInputTest::wheelTurnsAFocusedCombo() {
 void ComboInputTest::scrollingPastTheRaceKeepsTheAttributes() {
     test::Program p;
     Form& sheet = p.windows().show("frmNewQuel");
-    QVERIFY(test::pick(sheet, "cmbRace", "Safazes"));
+    QVERIFY(test::pick(sheet, frmNewD20::cmbRace, "Safazes"));
     const QStringList& boxes = test::QuelAttributeBoxes;
     const QStringList attributes = test::textsOf(sheet, boxes);
     QVERIFY(!attributes.first().isEmpty());
     giveFocus(sheet.control("txtName"));
     for (int notch = 0; notch < 4; ++notch)
-        turnWheel(sheet.control<QComboBox>("cmbRace"), 1);
-    QCOMPARE(sheet.text("cmbRace"), QString("Safazes"));
+        turnWheel(sheet.control(frmNewD20::cmbRace), 1);
+    QCOMPARE(sheet.text(frmNewD20::cmbRace), QString("Safazes"));
     QCOMPARE(test::textsOf(sheet, boxes), attributes);
 }
 

@@ -1,6 +1,8 @@
 // The program's shell: splash, main window, its menu and the placeholder windows.
 
 #include "app/catalogue.h"
+#include "app/splashform.h"
+#include "core/controls.h"
 #include "core/form.h"
 #include "support/fixtures.h"
 #include "support/uihelpers.h"
@@ -71,8 +73,8 @@ private slots:
         Form& splash = p.windows().show("frmSplash");
         QCOMPARE(p.windows().loadedWindows(), QStringList({"frmSplash"}));
         QVERIFY(!p.windows().find(MainWindowName));
-        QCOMPARE(splash.text("lblVersion"), QString("Version 1.0.0"));
-        QCOMPARE(splash.text("lblProductName"), QString("quelGen"));
+        QCOMPARE(splash.text(frmSplash::lblVersion), QString("Version 1.0.0"));
+        QCOMPARE(splash.text(frmSplash::lblProductName), QString("quelGen"));
         QCOMPARE(splash.text("lblLicenseTo"), QString("LicenseTo"));
         QVERIFY(splash.text("lblQuelWebsite").startsWith("Quellmar Website: "));
         QCOMPARE(splash.window()->windowTitle(), QString());
@@ -83,7 +85,7 @@ private slots:
             if (w->objectName().startsWith("lbl") || w->objectName() == "imgLogo")
                 QCOMPARE(w->parentWidget()->objectName(), QString("Frame1"));
         }
-        QCOMPARE(splash.control<QLabel>("imgLogo")->pixmap().size(), QSize(360, 240));
+        QCOMPARE(splash.control(frmSplash::imgLogo)->pixmap().size(), QSize(360, 240));
     }
 
     void keysThatYieldACharacterDismiss_data() {
@@ -145,7 +147,7 @@ private slots:
     void twoQuickDismissalsShowTheMainWindowOnce() {
         Program p;
         Form& splash = p.windows().show("frmSplash");
-        QWidget* picture = splash.control("imgLogo");
+        QWidget* picture = splash.control(frmSplash::imgLogo);
         QPointer<QWidget> window = splash.window();
         QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(10, 10));
         QVERIFY(window); // closed, not yet deleted: a key may still arrive

@@ -6,6 +6,7 @@
 #include "core/guard.h"
 #include "core/numbertext.h"
 #include "core/platform.h"
+#include "d20/newd20form.h"
 #include "support/testplatform.h"
 #include "support/uihelpers.h"
 
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -123,8 +125,8 @@ private slots:
         test::Program p;
         QWidget* roll = nullptr;
         Form& sheet = focusOn(p, "frmNewD20", "cmdRollAtt", roll);
-        sheet.setText("cmbClass", QString());
-        sheet.setText("txtLevel", QStringLiteral("3"));
+        sheet.setText(frmNewD20::cmbClass, QString());
+        sheet.setText(frmNewD20::txtLevel, QStringLiteral("3"));
         QTest::keyClick(roll, key, modifiers);
         test::settle();
         QCOMPARE(sheet.handlerRuns("cmdRollAtt_Click"), 1);
@@ -169,12 +171,12 @@ private slots:
         test::Program p;
         QWidget* level = nullptr;
         Form& sheet = focusOn(p, "frmNewD20", "txtLevel", level);
-        QVERIFY(test::pick(sheet, "cmbRace", QStringLiteral("Safazes")));
-        QVERIFY(test::pick(sheet, "cmbClass", QStringLiteral("Warrior")));
-        sheet.setText("txtLevel", page(10000));
-        QCOMPARE(sheet.text("txtLevel").size(), 10000);
+        QVERIFY(test::pick(sheet, frmNewD20::cmbRace, QStringLiteral("Safazes")));
+        QVERIFY(test::pick(sheet, frmNewD20::cmbClass, QStringLiteral("Warrior")));
+        sheet.setText(frmNewD20::txtLevel, page(10000));
+        QCOMPARE(sheet.text(frmNewD20::txtLevel).size(), 10000);
         p.platform.realDrawsWhenEmpty = true;
-        sheet.control<QAbstractButton>("cmdRollAtt")->click();
+        sheet.control(frmNewD20::cmdRollAtt)->click();
         QCOMPARE(p.platform.messages.size(), 1);
         QCOMPARE(p.platform.messages[0].text,
                  QStringLiteral(

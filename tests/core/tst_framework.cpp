@@ -32,16 +32,7 @@ constexpr MenuDesign mainMenus[] = {
     {"mnuPlain", "&Plain", 1, "frmPlain"},
     {"mnuTool", "&Tool", 0, "frmTool"},
 };
-constexpr WindowDesign mainDesign{"mdiMain",
-                                  "Main",
-                                  WindowKind::Main,
-                                  Border::Sizable,
-                                  OpenState::Maximized,
-                                  StartPosition::CenterScreen,
-                                  4680,
-                                  3090,
-                                  {},
-                                  mainMenus};
+constexpr WindowDesign mainDesign = mainWindow("mdiMain", "Main", 4680, 3090, {.menus = mainMenus});
 
 constexpr ControlDesign sheetControls[] = {
     {"frmBox", Frame, "Box", 600, 600, 3000, 1500, 0},
@@ -52,33 +43,12 @@ constexpr ControlDesign sheetControls[] = {
     {"cmbSorted", ComboBox, "", 1800, 400, 1500, 315, 6, nullptr, {}, Style::Sorted},
 };
 constexpr MenuDesign sheetMenus[] = {{"mnuOwn", "&Own", 0, "frmTool"}, {"mnuOther", "O&ther", 0}};
-constexpr WindowDesign sheetDesign{"frmSheet",
-                                   "Sheet",
-                                   WindowKind::Child,
-                                   Border::Sizable,
-                                   OpenState::Maximized,
-                                   StartPosition::PlacedByMain,
-                                   4500,
-                                   3000,
-                                   sheetControls,
-                                   sheetMenus};
+constexpr WindowDesign sheetDesign =
+    childWindow("frmSheet", "Sheet", 4500, 3000, {.controls = sheetControls, .menus = sheetMenus});
 
-constexpr WindowDesign plainDesign{"frmPlain",
-                                   "Plain",
-                                   WindowKind::Child,
-                                   Border::Sizable,
-                                   OpenState::Maximized,
-                                   StartPosition::PlacedByMain,
-                                   4680,
-                                   3090};
-constexpr WindowDesign toolDesign{"frmTool",
-                                  "Tool",
-                                  WindowKind::TopLevel,
-                                  Border::FixedSingle,
-                                  OpenState::Normal,
-                                  StartPosition::CenterScreen,
-                                  3000,
-                                  1500};
+constexpr WindowDesign plainDesign = childWindow("frmPlain", "Plain", 4680, 3090);
+constexpr WindowDesign toolDesign = topLevel("frmTool", "Tool", Border::FixedSingle, OpenState::Normal,
+                                             StartPosition::CenterScreen, 3000, 1500);
 
 constexpr Control<QComboBox> cmbKind{"cmbKind"};
 constexpr Control<QLineEdit> txtFirst{"txtFirst"};
@@ -95,7 +65,7 @@ public:
 protected:
     void Form_Load() override {
         ++loads;
-        appendItems(control<QComboBox>("cmbKind"), {"Warrior", "Rogue"});
+        appendItems(control(cmbKind), {"Warrior", "Rogue"});
         appendItems(control<QComboBox>("cmbSorted"), {"pear", "Apple", "fig"});
     }
     void connectHandlers() override {
@@ -104,20 +74,19 @@ protected:
     }
 };
 
+// A plain top-level window around controls that carry a naming slip.
+constexpr WindowDesign slipWindow(const char* name, const char* caption,
+                                  std::span<const ControlDesign> controls) {
+    return topLevel(name, caption, Border::Sizable, OpenState::Normal, StartPosition::CenterScreen, 3000,
+                    1500, {.controls = controls});
+}
+
 // Windows with one naming slip each.
 constexpr ControlDesign misnamedControls[] = {
     {"cmbKind", ComboBox, "", 30, 30, 1500, 315, 0},
     {"txtFirst", TextBox, "", 30, 400, 1500, 285, 1},
 };
-constexpr WindowDesign misnamedDesign{"frmMisnamed",
-                                      "Misnamed",
-                                      WindowKind::TopLevel,
-                                      Border::Sizable,
-                                      OpenState::Normal,
-                                      StartPosition::CenterScreen,
-                                      3000,
-                                      1500,
-                                      misnamedControls};
+constexpr WindowDesign misnamedDesign = slipWindow("frmMisnamed", "Misnamed", misnamedControls);
 class MisnamedForm : public Form {
 public:
     MisnamedForm() : Form(misnamedDesign) {}
@@ -131,20 +100,6 @@ protected:
         onMenu(MenuEntry{"mnuNone"}, {"mnuNone_Click", [] {}});
     }
 };
-
-// A plain top-level window around controls that carry a naming slip.
-constexpr WindowDesign slipWindow(const char* name, const char* caption,
-                                  std::span<const ControlDesign> controls) {
-    return {name,
-            caption,
-            WindowKind::TopLevel,
-            Border::Sizable,
-            OpenState::Normal,
-            StartPosition::CenterScreen,
-            3000,
-            1500,
-            controls};
-}
 
 constexpr ControlDesign strayControls[] = {
     {"frmBox", Frame, "Box", 30, 30, 3000, 1500, 0},
@@ -224,18 +179,18 @@ private slots:
         QCOMPARE(sheet.control("frmBox")->geometry(), QRect(40, 40, 200, 100));
         QCOMPARE(sheet.window()->objectName(), QString("frmSheet"));
         QCOMPARE(sheet.window()->windowTitle(), QString("Sheet"));
-        QCOMPARE(sheet.text("txtFirst"), QString("start"));
+        QCOMPARE(sheet.text(txtFirst), QString("start"));
     }
 
     void tabOrderFollowsTabIndexesAndFocusStartsAtTheLowest() {
         Fixture f;
         Form& sheet = f.windows.show("frmSheet");
-        QWidget* first = sheet.control("txtFirst");
-        QCOMPARE(first->nextInFocusChain(), sheet.control("cmbKind"));
+        QWidget* first = sheet.control(txtFirst);
+        QCOMPARE(first->nextInFocusChain(), sheet.control(cmbKind));
         // The combo's line edit is inside it; the next control by tab index is txtSecond.
-        QCOMPARE(sheet.control("cmbKind")->nextInFocusChain()->parentWidget() == sheet.control("cmbKind")
-                     ? sheet.control("cmbKind")->nextInFocusChain()->nextInFocusChain()
-                     : sheet.control("cmbKind")->nextInFocusChain(),
+        QCOMPARE(sheet.control(cmbKind)->nextInFocusChain()->parentWidget() == sheet.control(cmbKind)
+                     ? sheet.control(cmbKind)->nextInFocusChain()->nextInFocusChain()
+                     : sheet.control(cmbKind)->nextInFocusChain(),
                  sheet.control("txtSecond"));
         QCOMPARE(sheet.control("lblName")->focusPolicy(), Qt::NoFocus);
         QCOMPARE(sheet.control("frmBox")->focusPolicy(), Qt::NoFocus);
@@ -245,7 +200,7 @@ private slots:
     void combosKeepTheirTextAndSelectNothingWhenFilled() {
         Fixture f;
         Form& sheet = f.windows.show("frmSheet");
-        auto* kind = sheet.control<QComboBox>("cmbKind");
+        auto* kind = sheet.control(cmbKind);
         QCOMPARE(kind->count(), 2);
         QCOMPARE(kind->currentIndex(), -1);
         QCOMPARE(kind->currentText(), QString("Kind"));
@@ -264,7 +219,7 @@ private slots:
     void typingRunsNoHandlerButPickingDoes() {
         Fixture f;
         auto& sheet = f.windows.show<SheetForm>("frmSheet");
-        auto* kind = sheet.control<QComboBox>("cmbKind");
+        auto* kind = sheet.control(cmbKind);
         kind->setFocus();
         kind->lineEdit()->selectAll();
         QTest::keyClicks(kind, "Warrior");
@@ -278,7 +233,7 @@ private slots:
     void aRunErrorIsReportedAndTheProgramCarriesOn() {
         Fixture f;
         Form& sheet = f.windows.show("frmSheet");
-        auto* first = sheet.control<QLineEdit>("txtFirst");
+        auto* first = sheet.control(txtFirst);
         first->setText("abc");
         QTest::keyClick(first, Qt::Key_Return);
         QCOMPARE(f.platform.messages.size(), 1);
@@ -293,7 +248,7 @@ private slots:
         auto& sheet = f.windows.show<SheetForm>("frmSheet");
         QCOMPARE(sheet.handlerRuns("Form_Load"), 1);
         QCOMPARE(sheet.handlerRuns("cmbKind_click"), 0);
-        auto* kind = sheet.control<QComboBox>("cmbKind");
+        auto* kind = sheet.control(cmbKind);
         selectEntry(kind, 1);
         QCOMPARE(sheet.handlerRuns("cmbKind_click"), 1);
         // Text typed into the field is no pick.
@@ -301,8 +256,8 @@ private slots:
         QTest::keyClicks(kind, "Rogue");
         QCOMPARE(sheet.handlerRuns("cmbKind_click"), 1);
         // A run stopped by an error still counts.
-        sheet.control<QLineEdit>("txtFirst")->setText("abc");
-        QTest::keyClick(sheet.control("txtFirst"), Qt::Key_Return);
+        sheet.control(txtFirst)->setText("abc");
+        QTest::keyClick(sheet.control(txtFirst), Qt::Key_Return);
         QCOMPARE(sheet.handlerRuns("txtFirst_Return"), 1);
         QCOMPARE(f.platform.messages.size(), 1);
 
@@ -312,7 +267,7 @@ private slots:
         QCOMPARE(sheet.handlerRuns("Form_Unload"), 1);
         f.windows.show("frmSheet");
         QCOMPARE(sheet.handlerRuns("Form_Load"), 2);
-        selectEntry(sheet.control<QComboBox>("cmbKind"), 0);
+        selectEntry(sheet.control(cmbKind), 0);
         QCOMPARE(sheet.handlerRuns("cmbKind_click"), 2);
         QCOMPARE(sheet.handlerRuns("Form_Click"), 0);
     }
@@ -385,7 +340,7 @@ private slots:
         const Case cases[] = {
             {"known names",
              [&] {
-                 sheet.setText("txtFirst", "7");
+                 sheet.setText(txtFirst, "7");
                  QVERIFY(sheet.menuAction("mnuOther"));
                  QCOMPARE(sheet.handlerRuns("cmbKind_click"), 0);
                  // Not open: no control yet, and no slip either.
@@ -469,7 +424,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "frmSheet has no control named txtInsdie.");
         sheet.setText("txtInsdie", "x");
         setNameErrorHook(std::move(hook));
-        QCOMPARE(sheet.text("txtFirst"), QString("start"));
+        QCOMPARE(sheet.text(txtFirst), QString("start"));
         QVERIFY(f.names.reports.isEmpty());
 #endif
     }
@@ -478,10 +433,10 @@ private slots:
         Fixture f;
         auto& sheet = f.windows.show<SheetForm>("frmSheet");
         sheet.kept = 7;
-        sheet.control<QLineEdit>("txtFirst")->setText("typed");
+        sheet.control(txtFirst)->setText("typed");
         QCOMPARE(&f.windows.show("frmSheet"), static_cast<Form*>(&sheet));
         QCOMPARE(sheet.loads, 1);
-        QCOMPARE(sheet.text("txtFirst"), QString("typed"));
+        QCOMPARE(sheet.text(txtFirst), QString("typed"));
         QCOMPARE(f.area()->subWindowList().size(), 1);
 
         sheet.close();
@@ -492,8 +447,8 @@ private slots:
         QCOMPARE(&f.windows.show("frmSheet"), static_cast<Form*>(&sheet));
         QCOMPARE(sheet.loads, 2);
         QCOMPARE(sheet.kept, 7);
-        QCOMPARE(sheet.text("txtFirst"), QString("start"));
-        QCOMPARE(sheet.control<QComboBox>("cmbKind")->count(), 2);
+        QCOMPARE(sheet.text(txtFirst), QString("start"));
+        QCOMPARE(sheet.control(cmbKind)->count(), 2);
     }
 
     void releasedInstanceStartsAgainFromZero() {

@@ -21,14 +21,8 @@ using qg::test::Program;
 
 namespace {
 
-constexpr WindowDesign loneDesign{"frmLone",
-                                  "Lone",
-                                  WindowKind::TopLevel,
-                                  Border::FixedSingle,
-                                  OpenState::Normal,
-                                  StartPosition::CenterScreen,
-                                  3000,
-                                  2000};
+constexpr WindowDesign loneDesign = topLevel("frmLone", "Lone", Border::FixedSingle, OpenState::Normal,
+                                             StartPosition::CenterScreen, 3000, 2000);
 
 // An entry made from a design of that value category compiles.
 template <class D>

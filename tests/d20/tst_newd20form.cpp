@@ -1,8 +1,10 @@
-// The D20 character sheet: layout, load step, race selection and the roll, driven through its widgets.
+// The D20 character sheet: layout, load step, race selection and the roll, driven through its widgets;
+// every people and class of the game's tables picked and rolled against the D20 fixtures.
 #include "app/catalogue.h"
 #include "core/combos.h"
 #include "core/controls.h"
 #include "d20/newd20form.h"
+#include "support/d20fixtures.h"
 #include "support/sheetboxes.h"
 #include "support/testplatform.h"
 #include "support/uihelpers.h"
@@ -19,10 +21,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 using qg::NewD20Form;
 using qg::Platform;
 using namespace qg::test;
+using namespace qg::frmNewD20;
+using namespace qg::test::d20fixture;
 
 namespace {
 
@@ -30,12 +35,8 @@ NewD20Form& openSheet(Program& p) {
     return p.windows().show<NewD20Form>(QStringLiteral("frmNewD20"));
 }
 
-QComboBox* combo(NewD20Form& f, const char* name) {
-    return f.control<QComboBox>(name);
-}
-
 void roll(NewD20Form& f) {
-    f.control<QPushButton>("cmdRollAtt")->click();
+    f.control(cmdRollAtt)->click();
 }
 
 // Every text the user can see in a box or combo, by control name.
@@ -54,6 +55,27 @@ void compareExcept(const QMap<QString, QString>& before, const QMap<QString, QSt
     for (auto it = before.begin(); it != before.end(); ++it)
         if (!changed.contains(it.key()))
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+}
+
+struct RollResult {
+    QString hitPoints, gold;
+    int draws = 0;
+};
+
+// Types the class, sets the level and presses ROLL! with scores of 14, the class table's hit-point
+// draws and its wealth draws; returns what the sheet shows and how many draws the roll took.
+RollResult rollClass(Program& p, NewD20Form& f, const QString& className) {
+    f.control(cmbClass)->setEditText(className);
+    f.setText(txtLevel, QString::number(Level));
+    p.platform.draws.clear();
+    p.platform.drawsTaken = 0;
+    for (int i = 0; i < 12; ++i)
+        p.platform.script({0.5f});
+    p.platform.script({HitU, HitV});
+    for (float r : WealthDraws)
+        p.platform.script({r});
+    roll(f);
+    return {f.text(txtHitPoints), f.text(txtGold), p.platform.drawsTaken};
 }
 
 } // namespace
@@ -96,6 +118,11 @@ private slots:
     void raceBonusIsShownNeverKept();
     void oneGeneratorForTheWholeRun();
     void sameClicksGiveTheSameNumbers();
+
+    // The race and class tables as the sheet shows them.
+    void sheetShowsTheRaceTable();
+    void rollsFollowTheClassTable();
+    void racialHitPointsBelongToNetrithethAlone();
 };
 
 void TestNewD20Form::controlsOfEveryKind() {
@@ -123,7 +150,7 @@ void TestNewD20Form::controlsOfEveryKind() {
     const QMap<QString, int> expected{{"frame", 7},  {"text box", 34}, {"combo", 3},
                                       {"label", 23}, {"button", 1},    {"list", 1}};
     QCOMPARE(kinds, expected);
-    QCOMPARE(f.control<QListWidget>("List2")->count(), 0);
+    QCOMPARE(f.control(List2)->count(), 0);
 }
 
 // Where each control stands and which frame holds it is the layout fixture's; the order they are
@@ -133,7 +160,7 @@ void TestNewD20Form::strayBoxesStandBehindTheCharacterFrame() {
     NewD20Form& f = openSheet(p);
     const QObjectList order = f.surface()->children();
     for (const char* stray : {"List2", "Label2", "txtWieght"})
-        QVERIFY(order.indexOf(f.control(stray)) < order.indexOf(f.control("frmCharInfo")));
+        QVERIFY(order.indexOf(f.control(stray)) < order.indexOf(f.control(frmCharInfo)));
 }
 
 void TestNewD20Form::captionsAndFonts() {
@@ -141,13 +168,13 @@ void TestNewD20Form::captionsAndFonts() {
     NewD20Form& f = openSheet(p);
     QCOMPARE(f.window()->windowTitle(), QStringLiteral("New D20 Character"));
     QCOMPARE(f.control<QGroupBox>("frmWeapons")->title(), QStringLiteral("Weapons "));
-    QCOMPARE(f.control<QGroupBox>("frmCharInfo")->title(), QStringLiteral("Character Information"));
+    QCOMPARE(f.control(frmCharInfo)->title(), QStringLiteral("Character Information"));
     QCOMPARE(f.control<QGroupBox>("frameArmor")->title(), QStringLiteral("Armor"));
-    QCOMPARE(f.text("Label2"), QStringLiteral("Label2"));
+    QCOMPARE(f.text(Label2), QStringLiteral("Label2"));
     QCOMPARE(f.text("lblWieght"), QStringLiteral("Wieght"));
     QCOMPARE(f.text("lblHight"), QStringLiteral("Hight"));
     QCOMPARE(f.text("Label1"), QStringLiteral("Modifier"));
-    QCOMPARE(f.text("cmdRollAtt"), QStringLiteral("ROLL!"));
+    QCOMPARE(f.text(cmdRollAtt), QStringLiteral("ROLL!"));
     QCOMPARE(f.text("lblGoldLum"), QStringLiteral("Gold Lumens"));
 
     const QFont gold = f.control("lblGoldLum")->font();
@@ -155,22 +182,22 @@ void TestNewD20Form::captionsAndFonts() {
     QCOMPARE(gold.pointSizeF(), 9.75);
     QVERIFY(!gold.bold() && !gold.italic());
     QCOMPARE(f.control("lblName")->font().pointSizeF(), 8.25);
-    QCOMPARE(f.control("txtGold")->font().pointSizeF(), 8.25);
+    QCOMPARE(f.control(txtGold)->font().pointSizeF(), 8.25);
 }
 
 void TestNewD20Form::combosAreListOrEditable() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(!combo(f, "cmbRace")->isEditable());
-    for (const char* name : {"cmbClass", "cmbSex"}) {
-        QComboBox* c = combo(f, name);
+    QVERIFY(!f.control(cmbRace)->isEditable());
+    for (qg::Control<QComboBox> box : {cmbClass, cmbSex}) {
+        QComboBox* c = f.control(box);
         QVERIFY(c->isEditable());
         QCOMPARE(c->insertPolicy(), QComboBox::NoInsert);
         QCOMPARE(c->completer(), nullptr);
         QCOMPARE(c->count(), 0);
     }
-    QCOMPARE(f.text("cmbClass"), QStringLiteral("Class"));
-    QCOMPARE(f.text("cmbSex"), QStringLiteral("Sex"));
+    QCOMPARE(f.text(cmbClass), QStringLiteral("Class"));
+    QCOMPARE(f.text(cmbSex), QStringLiteral("Sex"));
 }
 
 void TestNewD20Form::tabOrderRunsByTabIndex() {
@@ -223,12 +250,12 @@ void TestNewD20Form::menuBarStandsInTheMainWindow() {
 void TestNewD20Form::loadFillsTheRaceListOnly() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QComboBox* races = combo(f, "cmbRace");
+    QComboBox* races = f.control(cmbRace);
     QCOMPARE(races->count(), 42);
     QCOMPARE(races->itemText(13), QStringLiteral("Thaiyeth "));
     QCOMPARE(races->currentIndex(), -1);
-    QCOMPARE(f.text("cmbRace"), QString());
-    QCOMPARE(combo(f, "cmbClass")->count(), 0);
+    QCOMPARE(f.text(cmbRace), QString());
+    QCOMPARE(f.control(cmbClass)->count(), 0);
     for (QWidget* w : designControls(f))
         if (auto* e = qobject_cast<QLineEdit*>(w))
             QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
@@ -239,31 +266,31 @@ void TestNewD20Form::loadFillsTheRaceListOnly() {
 void TestNewD20Form::showingAgainKeepsTheSheet() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
     f.setText("txtName", QStringLiteral("Ragna"));
-    QVERIFY(pick(f, "cmbClass", QStringLiteral("Scout")));
+    QVERIFY(pick(f, cmbClass, QStringLiteral("Scout")));
     const auto before = texts(f);
     QWidget* window = f.window();
     QCOMPARE(&openSheet(p), &f);
     QCOMPARE(f.window(), window);
     QCOMPARE(texts(f), before);
-    QCOMPARE(combo(f, "cmbRace")->count(), 42);
+    QCOMPARE(f.control(cmbRace)->count(), 42);
 }
 
 void TestNewD20Form::reopeningGivesABlankSheetWith42Races() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Brados")));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Brados")));
     f.setText("txtName", QStringLiteral("Ragna"));
     f.close();
     qg::test::settle();
     QVERIFY(!f.isLoaded());
     QCOMPARE(&openSheet(p), &f);
-    QCOMPARE(combo(f, "cmbRace")->count(), 42);
-    QCOMPARE(f.text("cmbRace"), QString());
+    QCOMPARE(f.control(cmbRace)->count(), 42);
+    QCOMPARE(f.text(cmbRace), QString());
     QCOMPARE(f.text("txtName"), QString());
-    QCOMPARE(f.text("txtStrModifier"), QString());
-    QCOMPARE(f.text("cmbClass"), QStringLiteral("Class"));
+    QCOMPARE(f.text(txtStrModifier), QString());
+    QCOMPARE(f.text(cmbClass), QStringLiteral("Class"));
 }
 
 void TestNewD20Form::raceSelectionFillsListsAndModifiers_data() {
@@ -296,17 +323,17 @@ void TestNewD20Form::raceSelectionFillsListsAndModifiers() {
     QFETCH(QStringList, modifiers);
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, "cmbRace", race));
-    QCOMPARE(f.text("cmbRace"), race);
-    const QStringList offered = itemsOf(combo(f, "cmbClass"));
+    QVERIFY(pick(f, cmbRace, race));
+    QCOMPARE(f.text(cmbRace), race);
+    const QStringList offered = itemsOf(f.control(cmbClass));
     QCOMPARE(offered.size(), classCount);
     QCOMPARE(offered.mid(offered.size() - classes.size()), classes);
-    QCOMPARE(itemsOf(combo(f, "cmbSex")), sexes);
+    QCOMPARE(itemsOf(f.control(cmbSex)), sexes);
     QCOMPARE(textsOf(f, D20ModifierBoxes), modifiers);
     // Nothing chosen; the design texts do not come back.
-    for (const char* name : {"cmbClass", "cmbSex"}) {
-        QCOMPARE(combo(f, name)->currentIndex(), -1);
-        QCOMPARE(f.text(name), QString());
+    for (qg::Control<QComboBox> box : {cmbClass, cmbSex}) {
+        QCOMPARE(f.control(box)->currentIndex(), -1);
+        QCOMPARE(f.text(box), QString());
     }
 }
 
@@ -319,7 +346,7 @@ void TestNewD20Form::raceSelectionTouchesNothingElse() {
                             "txtExp", "Text16", "Text1", "txtWieght"})
         f.setText(box, QStringLiteral("kept"));
     const auto before = texts(f);
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
     compareExcept(before, texts(f), D20ModifierBoxes + QStringList{"cmbRace", "cmbClass", "cmbSex"});
     QVERIFY(p.platform.messages.isEmpty());
     QCOMPARE(p.platform.drawsTaken, 0);
@@ -328,48 +355,48 @@ void TestNewD20Form::raceSelectionTouchesNothingElse() {
 void TestNewD20Form::raceSelectionReplacesTheEarlierPeople() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
-    QVERIFY(pick(f, "cmbClass", QStringLiteral("Warrior")));
-    combo(f, "cmbSex")->setEditText(QStringLiteral("Male"));
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Lesogeis")));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, cmbClass, QStringLiteral("Warrior")));
+    f.control(cmbSex)->setEditText(QStringLiteral("Male"));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Lesogeis")));
     QCOMPARE(textsOf(f, D20ModifierBoxes), QStringList(6, QStringLiteral("0")));
-    QCOMPARE(combo(f, "cmbClass")->count(), 19);
-    QCOMPARE(f.text("cmbClass"), QString());
-    QCOMPARE(f.text("cmbSex"), QString());
+    QCOMPARE(f.control(cmbClass)->count(), 19);
+    QCOMPARE(f.text(cmbClass), QString());
+    QCOMPARE(f.text(cmbSex), QString());
 
     // The same people again gives the same lists and drops the class picked in between.
-    const QStringList classes = itemsOf(combo(f, "cmbClass"));
-    QVERIFY(pick(f, "cmbClass", QStringLiteral("Rogue")));
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Lesogeis")));
-    QCOMPARE(itemsOf(combo(f, "cmbClass")), classes);
-    QCOMPARE(itemsOf(combo(f, "cmbSex")), (QStringList{"Female", "Male"}));
-    QCOMPARE(f.text("cmbClass"), QString());
+    const QStringList classes = itemsOf(f.control(cmbClass));
+    QVERIFY(pick(f, cmbClass, QStringLiteral("Rogue")));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Lesogeis")));
+    QCOMPARE(itemsOf(f.control(cmbClass)), classes);
+    QCOMPARE(itemsOf(f.control(cmbSex)), (QStringList{"Female", "Male"}));
+    QCOMPARE(f.text(cmbClass), QString());
 }
 
 void TestNewD20Form::noRaceEmptiesTheCombosAndKeepsModifiers() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
-    QVERIFY(pick(f, "cmbClass", QStringLiteral("Scout")));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, cmbClass, QStringLiteral("Scout")));
     // A race text that names no people: only the emptying happens.
-    qg::selectEntry(combo(f, "cmbRace"), -1);
-    QCOMPARE(f.text("cmbRace"), QString());
-    QCOMPARE(combo(f, "cmbClass")->count(), 0);
-    QCOMPARE(combo(f, "cmbSex")->count(), 0);
-    QCOMPARE(f.text("cmbClass"), QString());
+    qg::selectEntry(f.control(cmbRace), -1);
+    QCOMPARE(f.text(cmbRace), QString());
+    QCOMPARE(f.control(cmbClass)->count(), 0);
+    QCOMPARE(f.control(cmbSex)->count(), 0);
+    QCOMPARE(f.text(cmbClass), QString());
     QCOMPARE(textsOf(f, D20ModifierBoxes), (QStringList{"5", "-2", "0", "-1", "0", "-3"}));
 }
 
 void TestNewD20Form::typingInTheClassComboAddsNothing() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
-    QComboBox* classes = combo(f, "cmbClass");
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
+    QComboBox* classes = f.control(cmbClass);
     f.window()->activateWindow();
     classes->setFocus();
     QTest::keyClicks(classes->lineEdit(), QStringLiteral("warrior"));
     QTest::keyClick(classes->lineEdit(), Qt::Key_Return);
-    QCOMPARE(f.text("cmbClass"), QStringLiteral("warrior"));
+    QCOMPARE(f.text(cmbClass), QStringLiteral("warrior"));
     QCOMPARE(classes->count(), 3);
     QCOMPARE(textsOf(f, D20ModifierBoxes), (QStringList{"5", "-2", "0", "-1", "0", "-3"}));
 }
@@ -377,21 +404,21 @@ void TestNewD20Form::typingInTheClassComboAddsNothing() {
 void TestNewD20Form::keysInTheRaceListRunTheSelection() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QComboBox* races = combo(f, "cmbRace");
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Geiya")));
+    QComboBox* races = f.control(cmbRace);
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Geiya")));
     QTest::keyClick(races, Qt::Key_Down);
-    QCOMPARE(f.text("cmbRace"), QStringLiteral("Movojur"));
+    QCOMPARE(f.text(cmbRace), QStringLiteral("Movojur"));
     QCOMPARE(textsOf(f, D20ModifierBoxes), (QStringList{"-1", "1", "0", "0", "1", "-1"}));
     QTest::keyClick(races, Qt::Key_Down);
-    QCOMPARE(f.text("cmbRace"), QStringLiteral("Netritheth"));
-    QCOMPARE(itemsOf(combo(f, "cmbClass")), (QStringList{"Barbarian", "Scout", "Warrior"}));
+    QCOMPARE(f.text(cmbRace), QStringLiteral("Netritheth"));
+    QCOMPARE(itemsOf(f.control(cmbClass)), (QStringList{"Barbarian", "Scout", "Warrior"}));
 }
 
 void TestNewD20Form::rollFillsEveryBox() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
-    QVERIFY(pick(f, "cmbClass", QStringLiteral("Warrior")));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, cmbClass, QStringLiteral("Warrior")));
     const auto before = texts(f);
     // Str, Dex, Con, Wis, Int, Cha as u then v; then hit points; then six wealth draws.
     p.platform.script({0.5f, 0.25f, 0.25f, 0.0f, 0.9375f, 0.9375f, 0.0f, 0.0f, 0.25f, 0.25f, 0.75f, 0.5f});
@@ -402,9 +429,9 @@ void TestNewD20Form::rollFillsEveryBox() {
     QCOMPARE(p.platform.drawsTaken, 20);
     QCOMPARE(textsOf(f, D20BaseBoxes), (QStringList{"12", "10", "19", "8", "10", "16"}));
     QCOMPARE(textsOf(f, D20ModifiedBoxes), (QStringList{"17", "8", "19", "7", "10", "13"}));
-    QCOMPARE(f.text("txtLevel"), QStringLiteral("1"));
-    QCOMPARE(f.text("txtHitPoints"), QStringLiteral("24"));
-    QCOMPARE(f.text("txtGold"), QStringLiteral("180"));
+    QCOMPARE(f.text(txtLevel), QStringLiteral("1"));
+    QCOMPARE(f.text(txtHitPoints), QStringLiteral("24"));
+    QCOMPARE(f.text(txtGold), QStringLiteral("180"));
     compareExcept(before, texts(f),
                   D20BaseBoxes + D20ModifiedBoxes + QStringList{"txtLevel", "txtHitPoints", "txtGold"});
 
@@ -439,8 +466,8 @@ void TestNewD20Form::emptyClassShowsTheMessageThenLevelAndGold() {
     QFETCH(QString, goldAfterWarrior);
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, "cmbRace", race));
-    QCOMPARE(f.text("cmbClass"), QString()); // every race pick leaves the class empty
+    QVERIFY(pick(f, cmbRace, race));
+    QCOMPARE(f.text(cmbClass), QString()); // every race pick leaves the class empty
     const auto before = texts(f);
     roll(f);
     QCOMPARE(p.platform.messages.size(), 1);
@@ -449,22 +476,22 @@ void TestNewD20Form::emptyClassShowsTheMessageThenLevelAndGold() {
     QCOMPARE(m.caption, QStringLiteral("quelGen"));
     QCOMPARE(m.icon, Platform::Icon::None);
     QCOMPARE(p.platform.drawsTaken, 0);
-    QCOMPARE(f.text("txtLevel"), QStringLiteral("1"));
-    QCOMPARE(f.text("txtGold"), gold);
+    QCOMPARE(f.text(txtLevel), QStringLiteral("1"));
+    QCOMPARE(f.text(txtGold), gold);
     compareExcept(before, texts(f), {"txtLevel", "txtGold"});
 
     // Wealth rolled once is shown again, with the bonus of the people chosen now.
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
-    QVERIFY(pick(f, "cmbClass", QStringLiteral("Warrior")));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, cmbClass, QStringLiteral("Warrior")));
     p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
-    QCOMPARE(f.text("txtGold"), QStringLiteral("180"));
-    QVERIFY(pick(f, "cmbRace", race));
+    QCOMPARE(f.text(txtGold), QStringLiteral("180"));
+    QVERIFY(pick(f, cmbRace, race));
     roll(f);
     QCOMPARE(p.platform.messages.size(), 2);
     QCOMPARE(p.platform.drawsTaken, 20);
-    QCOMPARE(f.text("txtGold"), goldAfterWarrior);
+    QCOMPARE(f.text(txtGold), goldAfterWarrior);
     QCOMPARE(f.intGold, 180);
 }
 
@@ -475,7 +502,7 @@ void TestNewD20Form::rollOnAFreshSheetStopsAtTheStrModifier() {
     p.platform.script({0.5f, 0.25f});
     roll(f);
     QCOMPARE(p.platform.drawsTaken, 2);
-    QCOMPARE(f.text("txtBaseStr"), QStringLiteral("12"));
+    QCOMPARE(f.text(txtBaseStr), QStringLiteral("12"));
     QCOMPARE(f.intBaseStr, 12);
     compareExcept(before, texts(f), {"txtBaseStr"});
     QCOMPARE(p.platform.messages.size(), 1);
@@ -483,8 +510,8 @@ void TestNewD20Form::rollOnAFreshSheetStopsAtTheStrModifier() {
     QCOMPARE(p.platform.messages.first().icon, Platform::Icon::Warning);
     QVERIFY(p.platform.messages.first().text.contains(u"Type mismatch"));
     // The program carries on: the sheet still works.
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Yaloje")));
-    QCOMPARE(f.text("txtWisModifier"), QStringLiteral("1"));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Yaloje")));
+    QCOMPARE(f.text(txtWisModifier), QStringLiteral("1"));
 }
 
 void TestNewD20Form::unlistedClassRollsOnlyAttributes_data() {
@@ -501,32 +528,32 @@ void TestNewD20Form::unlistedClassRollsOnlyAttributes() {
     QFETCH(QString, classText);
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Geidriyos")));
-    combo(f, "cmbClass")->setEditText(classText);
-    f.setText("txtHitPoints", QStringLiteral("7"));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Geidriyos")));
+    f.control(cmbClass)->setEditText(classText);
+    f.setText(txtHitPoints, QStringLiteral("7"));
     p.platform.script({0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f});
     roll(f);
     QVERIFY(p.platform.messages.isEmpty());
     QCOMPARE(p.platform.drawsTaken, 12);
     QCOMPARE(textsOf(f, D20BaseBoxes), QStringList(6, QStringLiteral("12")));
     QCOMPARE(textsOf(f, D20ModifiedBoxes), QStringList(6, QStringLiteral("12")));
-    QCOMPARE(f.text("txtLevel"), QStringLiteral("1"));
-    QCOMPARE(f.text("txtHitPoints"), QStringLiteral("7"));
-    QCOMPARE(f.text("txtGold"), QStringLiteral("1000"));
+    QCOMPARE(f.text(txtLevel), QStringLiteral("1"));
+    QCOMPARE(f.text(txtHitPoints), QStringLiteral("7"));
+    QCOMPARE(f.text(txtGold), QStringLiteral("1000"));
     QCOMPARE(f.intGold, 0);
 }
 
 void TestNewD20Form::crystalmancerIsInTheTable() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Lesogeis")));
-    combo(f, "cmbClass")->setEditText(QStringLiteral("Magician, Crystalmancer"));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Lesogeis")));
+    f.control(cmbClass)->setEditText(QStringLiteral("Magician, Crystalmancer"));
     p.platform.script({0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f});
     p.platform.script({0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
     QCOMPARE(p.platform.drawsTaken, 18);
-    QCOMPARE(f.text("txtHitPoints"), QStringLiteral("4"));
-    QCOMPARE(f.text("txtGold"), QStringLiteral("120"));
+    QCOMPARE(f.text(txtHitPoints), QStringLiteral("4"));
+    QCOMPARE(f.text(txtGold), QStringLiteral("120"));
 }
 
 // Texts in a Modifier box (Con, the third rolled) or in the level box, read as numbers or failing.
@@ -576,8 +603,8 @@ void TestNewD20Form::conversions() {
     QFETCH(QString, error);
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Lesogeis")));
-    combo(f, "cmbClass")->setEditText(QStringLiteral("Magician, Wizard"));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Lesogeis")));
+    f.control(cmbClass)->setEditText(QStringLiteral("Magician, Wizard"));
     f.setText(qPrintable(box), text);
     const auto before = texts(f);
     // Every score 12; hit points x = 4.25; wealth 4 * 2 + 4.
@@ -593,13 +620,13 @@ void TestNewD20Form::conversions() {
         QCOMPARE(f.text(qPrintable(box)), text); // a box that is read is never rewritten
         if (isModifier) {
             QCOMPARE(int(f.intConModifier), value);
-            QCOMPARE(f.text("txtConMod"), QString::number(12 + value));
-            QCOMPARE(f.text("txtHitPoints"), QStringLiteral("4"));
+            QCOMPARE(f.text(txtConMod), QString::number(12 + value));
+            QCOMPARE(f.text(txtHitPoints), QStringLiteral("4"));
         } else {
             QCOMPARE(int(f.intLevel), value);
-            QCOMPARE(f.text("txtHitPoints"), QString::number(4 * value));
+            QCOMPARE(f.text(txtHitPoints), QString::number(4 * value));
         }
-        QCOMPARE(f.text("txtGold"), QStringLiteral("120"));
+        QCOMPARE(f.text(txtGold), QStringLiteral("120"));
         return;
     }
 
@@ -613,8 +640,8 @@ void TestNewD20Form::conversions() {
         // Str and Dex complete, Con's base written, the rest untouched.
         QCOMPARE(p.platform.drawsTaken, 6);
         compareExcept(before, texts(f), {"txtBaseStr", "txtStrMod", "txtBaseDex", "txtDexMod", "txtBaseCon"});
-        QCOMPARE(f.text("txtBaseCon"), QStringLiteral("12"));
-        QCOMPARE(f.text("txtDexMod"), QStringLiteral("12"));
+        QCOMPARE(f.text(txtBaseCon), QStringLiteral("12"));
+        QCOMPARE(f.text(txtDexMod), QStringLiteral("12"));
         QCOMPARE(int(f.intConModifier), value);
     } else {
         QCOMPARE(p.platform.drawsTaken, 12);
@@ -627,80 +654,80 @@ void TestNewD20Form::conversions() {
 void TestNewD20Form::netrithethAtTheLowestLevelOverflows() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
-    QVERIFY(pick(f, "cmbClass", QStringLiteral("Barbarian")));
-    f.setText("txtLevel", QStringLiteral("-32768"));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, cmbClass, QStringLiteral("Barbarian")));
+    f.setText(txtLevel, QStringLiteral("-32768"));
     for (int i = 0; i < 6; ++i)
         p.platform.script({0.5f, 0.25f});
     p.platform.script({0.25f, 0.5f});
     roll(f);
     QCOMPARE(p.platform.drawsTaken, 14);
-    QCOMPARE(f.text("txtStrMod"), QStringLiteral("17"));
-    QCOMPARE(f.text("txtHitPoints"), QString());
-    QCOMPARE(f.text("txtGold"), QString());
+    QCOMPARE(f.text(txtStrMod), QStringLiteral("17"));
+    QCOMPARE(f.text(txtHitPoints), QString());
+    QCOMPARE(f.text(txtGold), QString());
     QCOMPARE(p.platform.messages.size(), 1);
     QVERIFY(p.platform.messages.first().text.contains(u"Overflow"));
 
     // Elsewhere the lowest level is fine, and hit points go beyond 16 bits.
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Segres")));
-    QVERIFY(pick(f, "cmbClass", QStringLiteral("Barbarian")));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Segres")));
+    QVERIFY(pick(f, cmbClass, QStringLiteral("Barbarian")));
     for (int i = 0; i < 6; ++i)
         p.platform.script({0.5f, 0.25f});
     p.platform.script({0.0f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
     QCOMPARE(p.platform.messages.size(), 1);
-    QCOMPARE(f.text("txtHitPoints"), QStringLiteral("-65536"));
-    QCOMPARE(f.text("txtGold"), QStringLiteral("120"));
+    QCOMPARE(f.text(txtHitPoints), QStringLiteral("-65536"));
+    QCOMPARE(f.text(txtGold), QStringLiteral("120"));
 }
 
 void TestNewD20Form::keptValuesSurviveClosing() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Netritheth")));
-    QVERIFY(pick(f, "cmbClass", QStringLiteral("Warrior")));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, cmbClass, QStringLiteral("Warrior")));
     for (int i = 0; i < 6; ++i)
         p.platform.script({0.5f, 0.25f});
     p.platform.script({0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
-    QCOMPARE(f.text("txtGold"), QStringLiteral("180"));
+    QCOMPARE(f.text(txtGold), QStringLiteral("180"));
     f.close();
     qg::test::settle();
     QCOMPARE(&openSheet(p), &f);
-    QCOMPARE(f.text("txtBaseStr"), QString());
-    QCOMPARE(f.text("txtGold"), QString());
+    QCOMPARE(f.text(txtBaseStr), QString());
+    QCOMPARE(f.text(txtGold), QString());
     QCOMPARE(f.intBaseStr, 12);
     QCOMPARE(f.intStrModifier, 5);
     QCOMPARE(f.intLevel, 1);
     QCOMPARE(f.intGold, 180);
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Movojur")));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Movojur")));
     roll(f);
-    QCOMPARE(f.text("txtGold"), QStringLiteral("680"));
+    QCOMPARE(f.text(txtGold), QStringLiteral("680"));
 }
 
 void TestNewD20Form::raceBonusIsShownNeverKept() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Movojur")));
-    QVERIFY(pick(f, "cmbClass", QStringLiteral("Rogue")));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Movojur")));
+    QVERIFY(pick(f, cmbClass, QStringLiteral("Rogue")));
     // Scores, hit points, then four wealth draws summing to 2.25: 10 * floor(4 * 2.25 + 4) = 130.
     p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     p.platform.script({0.25f, 0.5f, 0.4375f, 0.6875f, 0.1875f, 0.9375f});
     roll(f);
-    QCOMPARE(f.text("txtGold"), QStringLiteral("630"));
+    QCOMPARE(f.text(txtGold), QStringLiteral("630"));
 
     // A class without a roll under a people without a bonus shows the wealth alone.
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Lesogeis")));
-    combo(f, "cmbClass")->setEditText(QStringLiteral("Mystic Warrior"));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Lesogeis")));
+    f.control(cmbClass)->setEditText(QStringLiteral("Mystic Warrior"));
     p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
     QCOMPARE(p.platform.drawsTaken, 30);
-    QCOMPARE(f.text("txtGold"), QStringLiteral("130"));
+    QCOMPARE(f.text(txtGold), QStringLiteral("130"));
     // And the other rich people's bonus goes on the same wealth.
-    QVERIFY(pick(f, "cmbRace", QStringLiteral("Geidriyos")));
-    combo(f, "cmbClass")->setEditText(QStringLiteral("Telempath"));
+    QVERIFY(pick(f, cmbRace, QStringLiteral("Geidriyos")));
+    f.control(cmbClass)->setEditText(QStringLiteral("Telempath"));
     p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
-    QCOMPARE(f.text("txtGold"), QStringLiteral("1130"));
+    QCOMPARE(f.text(txtGold), QStringLiteral("1130"));
 }
 
 void TestNewD20Form::oneGeneratorForTheWholeRun() {
@@ -715,8 +742,8 @@ void TestNewD20Form::oneGeneratorForTheWholeRun() {
                 settle();
             }
             NewD20Form& f = openSheet(p);
-            if (!pick(f, "cmbRace", QStringLiteral("Netritheth")) ||
-                !pick(f, "cmbClass", QStringLiteral("Warrior")))
+            if (!pick(f, cmbRace, QStringLiteral("Netritheth")) ||
+                !pick(f, cmbClass, QStringLiteral("Warrior")))
                 return QStringList();
             roll(f);
             seen << textsOf(f, D20BaseBoxes + QStringList{"txtHitPoints", "txtGold"}).join(u' ');
@@ -739,11 +766,11 @@ void TestNewD20Form::sameClicksGiveTheSameNumbers() {
         NewD20Form& f = openSheet(p);
         QStringList seen;
         for (const char* race : {"Netritheth", "Geidriyos", "Muses"}) {
-            if (!pick(f, "cmbRace", QString::fromLatin1(race)))
+            if (!pick(f, cmbRace, QString::fromLatin1(race)))
                 return QStringList();
-            qg::selectEntry(combo(f, "cmbClass"), 0);
+            qg::selectEntry(f.control(cmbClass), 0);
             roll(f);
-            seen << textsOf(f, D20BaseBoxes) << f.text("txtHitPoints") << f.text("txtGold");
+            seen << textsOf(f, D20BaseBoxes) << f.text(txtHitPoints) << f.text(txtGold);
         }
         return seen;
     };
@@ -756,6 +783,95 @@ void TestNewD20Form::sameClicksGiveTheSameNumbers() {
         QVERIFY(score >= 8 && score <= 19);
     }
     QCOMPARE(session(), first);
+}
+
+void TestNewD20Form::sheetShowsTheRaceTable() {
+    const QList<QStringList> rows = raceRows();
+    QCOMPARE(rows.size(), 42);
+    Program p;
+    NewD20Form& f = openSheet(p);
+
+    QStringList peoples;
+    for (const QStringList& row : rows)
+        peoples << row.value(RacePeople);
+    const QStringList shown = itemsOf(f.control(cmbRace));
+    QVERIFY2(shown == peoples, mismatch(QStringLiteral("race list"), shown, peoples));
+
+    // Every people in turn on the one sheet, so a value left over from the one before shows up too.
+    for (const QStringList& row : rows) {
+        QCOMPARE(row.size(), int(RaceColumns));
+        const QString& people = row.at(RacePeople);
+        const QStringList classes = row.at(RaceClasses).split(u';');
+        QVERIFY2(classes.size() == row.at(RaceClassCount).toInt(),
+                 qPrintable(people + QStringLiteral(": fixture count")));
+        QVERIFY2(pick(f, cmbRace, people), qPrintable(people));
+
+        const QStringList classesShown = itemsOf(f.control(cmbClass));
+        QVERIFY2(classesShown == classes,
+                 mismatch(people + QStringLiteral(" classes"), classesShown, classes));
+        const QStringList sexes = row.at(RaceSexes).split(u';');
+        const QStringList sexesShown = itemsOf(f.control(cmbSex));
+        QVERIFY2(sexesShown == sexes, mismatch(people + QStringLiteral(" sexes"), sexesShown, sexes));
+        const QStringList modifiers = row.mid(RaceStr, 6);
+        const QStringList modifiersShown = textsOf(f, D20ModifierBoxes);
+        QVERIFY2(modifiersShown == modifiers,
+                 mismatch(people + QStringLiteral(" modifiers"), modifiersShown, modifiers));
+    }
+}
+
+// Factor, rules and wealth of every class, seen only through the hit points, the gold and the
+// number of draws a roll takes; once under a people with the racial rules and once without.
+void TestNewD20Form::rollsFollowTheClassTable() {
+    const QList<QStringList> rows = classRows();
+    QCOMPARE(rows.size(), 20);
+    Program p;
+    NewD20Form& f = openSheet(p);
+
+    for (const QStringList& row : rows) {
+        QCOMPARE(row.size(), int(ClassColumns));
+        const QString& name = row.at(ClassName);
+        const int n = row.at(ClassN).toInt();
+        const double x = hitX(row);
+        // The draws must tell the two kinds of rule apart at both levels the rules use.
+        QVERIFY(std::floor(x) * Level != std::floor(x * Level));
+        QVERIFY(std::floor(x) * (Level - 1) != std::floor(x * (Level - 1)));
+
+        for (const QString& people : {QStringLiteral("Lesogeis"), QStringLiteral("Netritheth")}) {
+            const QString formula = hitFormula(row, people);
+            const double expected = hitPointsBy(formula, x, Level);
+            QVERIFY2(!std::isnan(expected),
+                     qPrintable(name + QStringLiteral(": unknown formula ") + formula));
+
+            QVERIFY(pick(f, cmbRace, people));
+            const RollResult got = rollClass(p, f, name);
+            const QStringList shown{QString::number(got.draws), got.hitPoints, got.gold};
+            const QStringList wanted{QString::number(12 + 2 + n), hitPointsText(formula, x), goldOf(row)};
+            QVERIFY2(shown == wanted, mismatch(name + QStringLiteral(" under ") + people +
+                                                   QStringLiteral(" (draws|hit points|gold)"),
+                                               shown, wanted));
+        }
+    }
+}
+
+// Every people rolls a Barbarian by the plain rule, but Netritheth by the racial one.
+void TestNewD20Form::racialHitPointsBelongToNetrithethAlone() {
+    const QStringList barbarian = classRow(QStringLiteral("Barbarian"));
+    QCOMPARE(barbarian.size(), int(ClassColumns));
+    const QString plain = hitPointsText(barbarian.at(ClassRule), hitX(barbarian));
+    const QString racial = hitPointsText(barbarian.at(ClassRacialRule), hitX(barbarian));
+    QVERIFY(plain != racial);
+
+    const QList<QStringList> rows = raceRows();
+    QCOMPARE(rows.size(), 42);
+    Program p;
+    NewD20Form& f = openSheet(p);
+    for (const QStringList& row : rows) {
+        const QString people = row.value(RacePeople);
+        QVERIFY(pick(f, cmbRace, people));
+        const QString expected = people == u"Netritheth" ? racial : plain;
+        const QString shown = rollClass(p, f, QStringLiteral("Barbarian")).hitPoints;
+        QVERIFY2(shown == expected, mismatch(people + QStringLiteral(" hit points"), {shown}, {expected}));
+    }
 }
 
 QTEST_MAIN(TestNewD20Form)

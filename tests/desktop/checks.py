@@ -119,7 +119,7 @@ class Checks:
 
     def check_splash_window(self, splash):
         self.check_no_title(splash, "splash")
-        self.check_client_size(splash, "splash", 9930, 4470)
+        self.check_client_size(splash, "splash", *design_client_size("frmSplash"))
         self.check_border(splash, "splash", "fixed dialog")
         self.check_asks_no_buttons(splash, "splash", minimize_allowed=False)
         self.check_centred(splash, "splash")
@@ -175,16 +175,17 @@ class Checks:
         self.x.wait_gone(win, f"{what} to close")
 
     def check_about_window(self, about, slack=2):
-        self.check_client_size(about, "about box", 5985, 4185)
+        self.check_client_size(about, "about box", *design_client_size("frmAbout"))
         self.check_border(about, "about box", "fixed single")
         self.check_asks_no_buttons(about, "about box", minimize_allowed=True)
         self.check_centred(about, "about box", slack)
 
     def credits_box(self, about):
-        """Inside picScroll (360, 720, 5175 x 2535 twips on the window), away from its edges."""
+        """Inside picScroll, away from its edges."""
         g = self.x.geometry(about)
-        return (g["x"] + round(self.px(360)) + 4, g["y"] + round(self.px(720)) + 4,
-                round(self.px(5175)) - 8, round(self.px(2535)) - 8)
+        left, top, width, height = design_place("frmAbout", "picScroll")
+        return (g["x"] + round(self.px(left)) + 4, g["y"] + round(self.px(top)) + 4,
+                round(self.px(width)) - 8, round(self.px(height)) - 8)
 
     def credits_move(self, about, timeout=15):
         box = self.credits_box(about)
@@ -264,35 +265,38 @@ class Checks:
 # ---------------------------------------------------------------------------------------------
 # The sheets' inputs and their spoken names
 
+def layout_rows(file):
+    """The rows of a layout fixture, split into columns."""
+    with open(os.path.join(HERE, "..", "fixtures", "layout", file), encoding="utf-8") as f:
+        return [line.rstrip("\n").split("\t") for line in f if line.strip() and not line.startswith("#")]
+
+
+def design_client_size(window):
+    """A window's client area in twips, from the layout fixture."""
+    row = next(r for r in layout_rows("windows.tsv") if r[0] == window)
+    return int(row[6]), int(row[7])
+
+
+def design_place(window, control):
+    """Left, top, width and height of a control in twips on its container, from the layout fixture."""
+    row = next(r for r in layout_rows(window + ".tsv") if r[0] == control)
+    return tuple(int(v) for v in row[2:6])
+
+
 def load_inputs(window):
-    rows = []
-    with open(os.path.join(HERE, "sheet_inputs.tsv"), encoding="utf-8") as f:
-        header = None
-        for line in f:
-            if line.startswith("#") or not line.strip():
-                continue
-            cols = line.rstrip("\n").split("\t")
-            if header is None:
-                header = cols
-                continue
-            row = dict(zip(header, cols + [""] * (len(header) - len(cols))))
-            if row["window"] == window:
-                for k in ("left", "top", "width", "height"):
-                    row[k] = int(row[k])
-                rows.append(row)
-    if window == "frmNewQuel":
-        # Twelve language rows and eight special-ability rows, 360 twips apart, in frames at
-        # (6600, 0) and (6600, 4920); name box at 120, two value boxes at 2520 and 3240.
-        for n in range(1, 13):
-            y = 360 * n
-            rows.append(dict(window=window, control=f"language {n}", kind="text", left=6720, top=y, width=2175, height=285))
-            rows.append(dict(window=window, control=f"language {n} LVL", kind="text", left=9120, top=y, width=615, height=285))
-            rows.append(dict(window=window, control=f"language {n} RTG", kind="text", left=9840, top=y, width=615, height=285))
-        for n in range(1, 9):
-            y = 4920 + 360 * n
-            rows.append(dict(window=window, control=f"special ability {n}", kind="text", left=6720, top=y, width=2175, height=285))
-            rows.append(dict(window=window, control=f"special ability {n} value 1", kind="text", left=9120, top=y, width=615, height=285))
-            rows.append(dict(window=window, control=f"special ability {n} value 2", kind="text", left=9840, top=y, width=615, height=285))
+    """The inputs of a sheet and where each stands on the window's surface, in twips: read from the
+    layout fixture, each place with the offsets of the frames around it added. The spare box
+    txtWieght is left out, since it shows only while it has the focus."""
+    rows, places = [], {}
+    for name, container, left, top, width, height in (r[:6] for r in layout_rows(window + ".tsv")):
+        left, top = int(left), int(top)
+        if container != "-":
+            left, top = left + places[container][0], top + places[container][1]
+        places[name] = (left, top)
+        kind = {"cmb": "combo", "cmd": "button", "txt": "text", "Tex": "text"}.get(name[:3])
+        if kind and name != "txtWieght":
+            rows.append(dict(window=window, control=name, kind=kind, left=left, top=top, width=int(width),
+                             height=int(height)))
     return rows
 
 

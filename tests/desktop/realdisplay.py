@@ -17,7 +17,7 @@ sys.dont_write_bytecode = True  # no cache files in the source tree
 
 from atspi import Reader
 import spokennames
-from checks import ABOUT_TITLE, COLOUR_MAP_TITLE, D20_TITLE, MAIN_MENU, Checks, load_inputs, run_checked
+from checks import ABOUT_TITLE, COLOUR_MAP_TITLE, D20_TITLE, MAIN_MENU, Checks, design_client_size, load_inputs, run_checked
 from session import XvfbSession, deadline_poll, poll_or_none
 from x11 import X
 
@@ -114,7 +114,8 @@ class Test:
     def restored_main_window(self, main):
         self.x.wm_state(main, "remove", "maximized_vert", "maximized_horz")
         deadline_poll("the main window to be restored", lambda: not self.x.maximized(main))
-        want = (round(self.px(4680)), round(self.px(3090)))
+        width, height = design_client_size("mdiQuellmarMain")
+        want = (round(self.px(width)), round(self.px(height)))
         frame = self.r.main_frame()
 
         def area():
@@ -124,7 +125,7 @@ class Test:
             below_bar = g["y"] + g["h"] - (by + bh)
             return (g["w"], below_bar) if g["w"] < 600 else None
         size = deadline_poll("the restored size", area)
-        self.check(size == want, "main window restored: client area below the menu bar is 4680 x 3090 twips",
+        self.check(size == want, f"main window restored: client area below the menu bar is {width} x {height} twips",
                    f"{size[0]}x{size[1]} instead of {want[0]}x{want[1]}")
         self.checks.check_centred(main, "main window restored")
         # Every entry of the main menu stays reachable at this width, by mouse and by access key.

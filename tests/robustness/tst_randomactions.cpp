@@ -7,10 +7,14 @@
 
 #include "app/aboutform.h"
 #include "app/catalogue.h"
+#include "app/splashform.h"
 #include "core/combos.h"
+#include "core/controls.h"
 #include "core/form.h"
 #include "core/guard.h"
+#include "d20/newd20form.h"
 #include "support/sheetboxes.h"
+#include "support/uihelpers.h"
 #include "testplatform.h"
 
 #include <QAction>
@@ -457,7 +461,7 @@ void RandomActionsTest::start() {
     if (dice_->chance(50))
         QTest::keyClick(splash.window(), char('a' + dice_->below(26)));
     else
-        QTest::mouseClick(splash.control("imgLogo"), Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseClick(splash.control(frmSplash::imgLogo), Qt::LeftButton, {}, QPoint(20, 20));
     settle();
 }
 
@@ -827,13 +831,14 @@ void RandomActionsTest::typeText() {
 
 void RandomActionsTest::roll() {
     Form* d20 = program_->windows().find(QStringLiteral("frmNewD20"));
-    auto* button = d20 ? d20->control<QPushButton>("cmdRollAtt") : nullptr;
+    auto* button = d20 ? d20->control(frmNewD20::cmdRollAtt) : nullptr;
     if (!button || !button->isVisible()) {
         describe(QStringLiteral("ROLL!: the D20 sheet is not open"));
         return;
     }
     QString what = QStringLiteral("click ROLL! (class \"%1\", race \"%2\", level \"%3\")")
-                       .arg(d20->text("cmbClass"), d20->text("cmbRace"), d20->text("txtLevel"));
+                       .arg(d20->text(frmNewD20::cmbClass), d20->text(frmNewD20::cmbRace),
+                            d20->text(frmNewD20::txtLevel));
     what += closeWhileBoxShown(d20);
     describe(what);
     allowed_ = allowedForRoll();
@@ -945,7 +950,7 @@ void RandomActionsTest::changeSubWindowState() {
 
 void RandomActionsTest::aboutExit() {
     Form* about = program_->windows().find(QStringLiteral("frmAbout"));
-    QWidget* exit = about && about->isLoaded() ? about->control("lblExit") : nullptr;
+    QWidget* exit = about && about->isLoaded() ? about->control(frmAbout::lblExit) : nullptr;
     if (!exit) {
         describe(QStringLiteral("EXIT: the about box is not open"));
         return;
@@ -974,7 +979,7 @@ void RandomActionsTest::timePasses() {
     platform_->ticks += std::uint32_t(ms);
     describe(QStringLiteral("%1 ms pass").arg(ms));
     if (auto* about = qobject_cast<AboutForm*>(program_->windows().find(QStringLiteral("frmAbout"))))
-        guard([about] { about->scrollPass(); });
+        qg::test::fireTimer(*about);
     if (dice_->chance(5)) {
         describe(description_ + QStringLiteral(", events run for 45 ms"));
         QTest::qWait(45);

@@ -12,6 +12,7 @@
 
 using namespace qg;
 using namespace qg::test;
+using namespace qg::frmNewQuel;
 
 class TestNewQuelSheet : public QuelSheetTest {
     Q_OBJECT
@@ -172,13 +173,13 @@ void TestNewQuelSheet::tabOrder() {
 
 void TestNewQuelSheet::loadFillsRaceAndLanguageLists() {
     NewQuelForm& f = open();
-    auto* race = f.control<QComboBox>("cmbRace");
+    auto* race = f.control(cmbRace);
     QCOMPARE(race->count(), 82); // each people in its place: tst_quelselection
 
-    auto* languages = f.control<QComboBox>("cmbLangSelection");
+    auto* languages = f.control(cmbLangSelection);
     QCOMPARE(itemsOf(languages), (QStringList{"Common Quellmar", "High Quellmar"}));
 
-    auto* archetypes = f.control<QComboBox>("cmbArchtype");
+    auto* archetypes = f.control(cmbArchtype);
     QCOMPARE(archetypes->count(), 0);
     for (QComboBox* combo : {race, archetypes, languages}) {
         QCOMPARE(combo->currentIndex(), -1);
@@ -192,8 +193,8 @@ void TestNewQuelSheet::loadFillsRaceAndLanguageLists() {
 void TestNewQuelSheet::reopeningGivesAFreshSheet() {
     NewQuelForm& f = open();
     f.setText("txtName", "Ilsa");
-    QVERIFY(pick(f, "cmbRace", "Krograis (Blue)"));
-    QVERIFY(pick(f, "cmbLangSelection", "High Quellmar"));
+    QVERIFY(pick(f, cmbRace, "Krograis (Blue)"));
+    QVERIFY(pick(f, cmbLangSelection, "High Quellmar"));
     f.setText("Text22", "3");
     f.close();
     settle();
@@ -202,27 +203,27 @@ void TestNewQuelSheet::reopeningGivesAFreshSheet() {
     NewQuelForm& again = open();
     QCOMPARE(&again, &f);
     QCOMPARE(f.text("txtName"), QString());
-    QCOMPARE(f.text("cmbRace"), QStringLiteral("Race"));
-    QCOMPARE(f.text("cmbArchtype"), QString());
-    QCOMPARE(f.text("cmbLangSelection"), QStringLiteral("Combo1"));
-    QCOMPARE(f.text("txtLang1"), QString());
+    QCOMPARE(f.text(cmbRace), QStringLiteral("Race"));
+    QCOMPARE(f.text(cmbArchtype), QString());
+    QCOMPARE(f.text(cmbLangSelection), QStringLiteral("Combo1"));
+    QCOMPARE(f.text(txtLang1), QString());
     QCOMPARE(f.text("Text22"), QStringLiteral("Text22"));
     QCOMPARE(textsOf(f, QuelAttributeBoxes), QStringList(11, QString()));
-    QCOMPARE(f.control<QComboBox>("cmbRace")->count(), 82);
-    QCOMPARE(f.control<QComboBox>("cmbLangSelection")->count(), 2);
-    QCOMPARE(f.control<QComboBox>("cmbArchtype")->count(), 0);
+    QCOMPARE(f.control(cmbRace)->count(), 82);
+    QCOMPARE(f.control(cmbLangSelection)->count(), 2);
+    QCOMPARE(f.control(cmbArchtype)->count(), 0);
 
     // The new controls answer each pick once.
     const int raceRuns = f.handlerRuns("cmbRace_click");
     const int archetypeRuns = f.handlerRuns("cmbArchtype_click");
     const int languageRuns = f.handlerRuns("cmbLangSelection_click");
-    QVERIFY(pick(f, "cmbRace", "Krograis (Green)"));
+    QVERIFY(pick(f, cmbRace, "Krograis (Green)"));
     QCOMPARE(f.handlerRuns("cmbRace_click"), raceRuns + 1);
     QCOMPARE(f.handlerRuns("cmbArchtype_click"), archetypeRuns + 1);
-    QVERIFY(pick(f, "cmbLangSelection", "Common Quellmar"));
+    QVERIFY(pick(f, cmbLangSelection, "Common Quellmar"));
     QCOMPARE(f.handlerRuns("cmbLangSelection_click"), languageRuns + 1);
-    QCOMPARE(f.text("txtLang1"), QStringLiteral("Common Quellmar"));
-    QCOMPARE(f.text("txtLang2"), QString());
+    QCOMPARE(f.text(txtLang1), QStringLiteral("Common Quellmar"));
+    QCOMPARE(f.text(txtLang2), QString());
 }
 
 void TestNewQuelSheet::typingIntoAComboRunsNothing_data() {
@@ -240,7 +241,7 @@ void TestNewQuelSheet::typingIntoAComboRunsNothing() {
     QFETCH(QString, combo);
     QFETCH(QString, typed);
     NewQuelForm& f = open();
-    f.setText("cmbRace", "Krograis (Blue)"); // so an archetype lookup would find a row
+    f.setText(cmbRace, "Krograis (Blue)"); // so an archetype lookup would find a row
     auto* box = f.control<QComboBox>(combo.toLatin1().constData());
     QVERIFY(box && box->lineEdit());
     const int count = box->count();
@@ -252,18 +253,18 @@ void TestNewQuelSheet::typingIntoAComboRunsNothing() {
 
     QCOMPARE(box->currentText(), typed);
     QCOMPARE(box->count(), count);
-    QCOMPARE(f.control<QComboBox>("cmbArchtype")->count(), 0);
+    QCOMPARE(f.control(cmbArchtype)->count(), 0);
     QCOMPARE(textsOf(f, QuelAttributeBoxes), QStringList(11, QString()));
     QCOMPARE(textsOf(f, quelLanguageNameBoxes()), QStringList(12, QString()));
 }
 
 void TestNewQuelSheet::keyboardPickRunsTheHandler() {
     NewQuelForm& f = open();
-    auto* race = f.control<QComboBox>("cmbRace");
+    auto* race = f.control(cmbRace);
     QTest::keyClick(race, Qt::Key_Down); // picks the first people
     QCOMPARE(race->currentText(), QStringLiteral("Safazes"));
-    QCOMPARE(f.control<QComboBox>("cmbArchtype")->count(), 14);
-    QCOMPARE(f.text("cmbArchtype"), QStringLiteral("Adjudicator"));
+    QCOMPARE(f.control(cmbArchtype)->count(), 14);
+    QCOMPARE(f.text(cmbArchtype), QStringLiteral("Adjudicator"));
 }
 
 QTEST_MAIN(TestNewQuelSheet)

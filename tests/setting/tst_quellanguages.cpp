@@ -2,10 +2,12 @@
 
 #include "setting/quelsheet.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 using namespace qg;
 using namespace qg::test;
+using namespace qg::frmNewQuel;
 
 namespace {
 
@@ -29,11 +31,11 @@ private slots:
 
 void TestQuelLanguages::picksFillRowsInOrder() {
     NewQuelForm& f = open();
-    QVERIFY(pick(f, "cmbLangSelection", "Common Quellmar"));
-    QCOMPARE(f.text("txtLang1"), QStringLiteral("Common Quellmar"));
-    QCOMPARE(f.text("cmbLangSelection"), QStringLiteral("Common Quellmar"));
-    QVERIFY(pick(f, "cmbLangSelection", "High Quellmar"));
-    QVERIFY(pick(f, "cmbLangSelection", "Common Quellmar")); // no check for a language already there
+    QVERIFY(pick(f, cmbLangSelection, "Common Quellmar"));
+    QCOMPARE(f.text(txtLang1), QStringLiteral("Common Quellmar"));
+    QCOMPARE(f.text(cmbLangSelection), QStringLiteral("Common Quellmar"));
+    QVERIFY(pick(f, cmbLangSelection, "High Quellmar"));
+    QVERIFY(pick(f, cmbLangSelection, "Common Quellmar")); // no check for a language already there
     QStringList expected(12, QString());
     expected[0] = "Common Quellmar";
     expected[1] = "High Quellmar";
@@ -42,10 +44,10 @@ void TestQuelLanguages::picksFillRowsInOrder() {
     QCOMPARE(textsOf(f, levelAndRatingBoxes), QStringList(24, "Text22"));
 
     // A row the user empties is refilled before the free rows below it.
-    f.setText("txtLang2", "");
-    QVERIFY(pick(f, "cmbLangSelection", "Common Quellmar"));
-    QCOMPARE(f.text("txtLang2"), QStringLiteral("Common Quellmar"));
-    QCOMPARE(f.text("txtLang4"), QString());
+    f.setText(txtLang2, "");
+    QVERIFY(pick(f, cmbLangSelection, "Common Quellmar"));
+    QCOMPARE(f.text(txtLang2), QStringLiteral("Common Quellmar"));
+    QCOMPARE(f.text(txtLang4), QString());
     QVERIFY(program().platform.messages.isEmpty());
 }
 
@@ -72,7 +74,7 @@ void TestQuelLanguages::pickGoesToFirstEmptyRow() {
     const QStringList names = quelLanguageNameBoxes();
     for (int i = 0; i < names.size(); ++i)
         f.setText(names[i].toLatin1().constData(), rows[i]);
-    QVERIFY(pick(f, "cmbLangSelection", "High Quellmar"));
+    QVERIFY(pick(f, cmbLangSelection, "High Quellmar"));
     QStringList expected = rows;
     expected[written] = "High Quellmar";
     QCOMPARE(textsOf(f, names), expected);
@@ -83,12 +85,12 @@ void TestQuelLanguages::pickGoesToFirstEmptyRow() {
 void TestQuelLanguages::allRowsTakenWritesNothingAndTellsTheUser() {
     NewQuelForm& f = open();
     for (int i = 0; i < 12; ++i)
-        QVERIFY(pick(f, "cmbLangSelection", i % 2 ? "High Quellmar" : "Common Quellmar"));
+        QVERIFY(pick(f, cmbLangSelection, i % 2 ? "High Quellmar" : "Common Quellmar"));
     const QStringList full = textsOf(f, quelLanguageNameBoxes());
     QVERIFY(!full.contains(QString()));
     QVERIFY(program().platform.messages.isEmpty());
 
-    QVERIFY(pick(f, "cmbLangSelection", "Common Quellmar"));
+    QVERIFY(pick(f, cmbLangSelection, "Common Quellmar"));
     QCOMPARE(textsOf(f, quelLanguageNameBoxes()), full);
     QCOMPARE(textsOf(f, levelAndRatingBoxes), QStringList(24, "Text22"));
     QCOMPARE(program().platform.messages.size(), 1);
@@ -99,21 +101,21 @@ void TestQuelLanguages::allRowsTakenWritesNothingAndTellsTheUser() {
     QCOMPARE(told.icon, Platform::Icon::Warning);
 
     // The sheet carries on: empty a row and the next pick lands there.
-    f.setText("txtLang7", "");
-    QVERIFY(pick(f, "cmbLangSelection", "High Quellmar"));
-    QCOMPARE(f.text("txtLang7"), QStringLiteral("High Quellmar"));
+    f.setText(txtLang7, "");
+    QVERIFY(pick(f, cmbLangSelection, "High Quellmar"));
+    QCOMPARE(f.text(txtLang7), QStringLiteral("High Quellmar"));
     QCOMPARE(program().platform.messages.size(), 1);
 }
 
 void TestQuelLanguages::emptyLanguageTextAddsNothing() {
     NewQuelForm& f = open();
     // An empty entry in the list is the way a pick can leave the box empty.
-    appendItem(f.control<QComboBox>("cmbLangSelection"), QString());
-    QVERIFY(pick(f, "cmbLangSelection", QString()));
+    appendItem(f.control(cmbLangSelection), QString());
+    QVERIFY(pick(f, cmbLangSelection, QString()));
     QCOMPARE(textsOf(f, quelLanguageNameBoxes()), QStringList(12, QString()));
     // With every row full, an empty text is still nothing to add, so nothing to tell.
     setTexts(f, quelLanguageNameBoxes(), "Elvish");
-    QVERIFY(pick(f, "cmbLangSelection", QString()));
+    QVERIFY(pick(f, cmbLangSelection, QString()));
     QCOMPARE(textsOf(f, quelLanguageNameBoxes()), QStringList(12, "Elvish"));
     QVERIFY(program().platform.messages.isEmpty());
 }

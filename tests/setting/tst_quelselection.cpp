@@ -10,6 +10,7 @@
 
 using namespace qg;
 using namespace qg::test;
+using namespace qg::frmNewQuel;
 
 class TestQuelSelection : public QuelSheetTest {
     Q_OBJECT
@@ -34,7 +35,7 @@ private slots:
     void selectionLeavesTheRestOfTheSheet();
 
 private:
-    QComboBox* archetypes(NewQuelForm& f) { return f.control<QComboBox>("cmbArchtype"); }
+    QComboBox* archetypes(NewQuelForm& f) { return f.control(cmbArchtype); }
 };
 
 void TestQuelSelection::racePickListsItsArchetypesSorted_data() {
@@ -63,10 +64,10 @@ void TestQuelSelection::racePickListsItsArchetypesSorted() {
     QFETCH(QString, selected);
     QFETCH(QStringList, list);
     NewQuelForm& f = open();
-    QVERIFY(pick(f, "cmbRace", people));
+    QVERIFY(pick(f, cmbRace, people));
     QCOMPARE(archetypes(f)->count(), count);
     QCOMPARE(archetypes(f)->currentIndex(), 0);
-    QCOMPARE(f.text("cmbArchtype"), selected);
+    QCOMPARE(f.text(cmbArchtype), selected);
     if (!list.isEmpty())
         QCOMPARE(itemsOf(archetypes(f)), list);
 }
@@ -77,17 +78,17 @@ void TestQuelSelection::everyPeopleListsItsArchetypesSorted() {
     QStringList raceList;
     for (const QStringList& row : peoples)
         raceList << row.first();
-    QCOMPARE(itemsOf(f.control<QComboBox>("cmbRace")), raceList); // the order of adding
+    QCOMPARE(itemsOf(f.control(cmbRace)), raceList); // the order of adding
 
     for (const QStringList& row : peoples) {
-        QVERIFY2(pick(f, "cmbRace", row.first()), qPrintable(row.first()));
+        QVERIFY2(pick(f, cmbRace, row.first()), qPrintable(row.first()));
         QStringList expected = row.mid(1); // typed in the order of adding; the box sorts them
         expected.sort(Qt::CaseInsensitive);
         const QStringList shown = itemsOf(archetypes(f));
         QVERIFY2(shown == expected, qPrintable(row.first() + " lists " + shown.join(u',') + ", expected " +
                                                expected.join(u',')));
         QCOMPARE(archetypes(f)->currentIndex(), expected.isEmpty() ? -1 : 0);
-        QCOMPARE(f.text("cmbArchtype"), expected.value(0));
+        QCOMPARE(f.text(cmbArchtype), expected.value(0));
     }
 }
 
@@ -105,11 +106,11 @@ void TestQuelSelection::everyArchetypeWritesItsRowOrNothing() {
     for (const QStringList& row : fixtureRows("quel_peoples.tsv")) {
         const QString& people = row.first();
         setTexts(f, QuelAttributeBoxes, untouched.first());
-        QVERIFY2(pick(f, "cmbRace", people), qPrintable(people));
-        QCOMPARE(textsOf(f, QuelAttributeBoxes), expectedFor(people, f.text("cmbArchtype")));
+        QVERIFY2(pick(f, cmbRace, people), qPrintable(people));
+        QCOMPARE(textsOf(f, QuelAttributeBoxes), expectedFor(people, f.text(cmbArchtype)));
         for (const QString& archetype : row.mid(1)) {
             setTexts(f, QuelAttributeBoxes, untouched.first());
-            QVERIFY2(pick(f, "cmbArchtype", archetype), qPrintable(people + ": " + archetype));
+            QVERIFY2(pick(f, cmbArchtype, archetype), qPrintable(people + ": " + archetype));
             const QStringList expected = expectedFor(people, archetype);
             const QStringList shown = textsOf(f, QuelAttributeBoxes);
             QVERIFY2(shown == expected, qPrintable(people + ": " + archetype + " shows " + shown.join(u',') +
@@ -123,16 +124,16 @@ void TestQuelSelection::everyArchetypeWritesItsRowOrNothing() {
 
 void TestQuelSelection::racePickRunsArchetypeSelectionOnceNested() {
     NewQuelForm& f = open();
-    QVERIFY(pick(f, "cmbRace", "Krograis (Blue)"));
+    QVERIFY(pick(f, cmbRace, "Krograis (Blue)"));
     QCOMPARE(f.handlerRuns("cmbRace_click"), 1);
     QCOMPARE(f.handlerRuns("cmbArchtype_click"), 1);
     QCOMPARE(archetypes(f)->currentIndex(), 0);
     // Written before the race pick returned, with no event loop in between.
-    QCOMPARE(f.text("txtDex"), QStringLiteral("4"));
+    QCOMPARE(f.text(txtDex), QStringLiteral("4"));
 
-    QVERIFY(pick(f, "cmbRace", "Druleidur"));
+    QVERIFY(pick(f, cmbRace, "Druleidur"));
     QCOMPARE(f.handlerRuns("cmbArchtype_click"), 2);
-    QVERIFY(pick(f, "cmbRace", "Jedim"));
+    QVERIFY(pick(f, cmbRace, "Jedim"));
     QCOMPARE(f.handlerRuns("cmbRace_click"), 3);
     QCOMPARE(f.handlerRuns("cmbArchtype_click"), 2);
     QVERIFY(program().platform.messages.isEmpty());
@@ -148,33 +149,33 @@ void TestQuelSelection::peoplesWithoutArchetypes_data() {
 void TestQuelSelection::peoplesWithoutArchetypes() {
     QFETCH(QString, people);
     NewQuelForm& f = open();
-    QVERIFY(pick(f, "cmbRace", "Krograis (Blue)"));
+    QVERIFY(pick(f, cmbRace, "Krograis (Blue)"));
     const QStringList boatman = textsOf(f, QuelAttributeBoxes);
     const int archetypeRuns = f.handlerRuns("cmbArchtype_click");
-    QVERIFY(pick(f, "cmbRace", people));
+    QVERIFY(pick(f, cmbRace, people));
     QCOMPARE(archetypes(f)->count(), 0);
     QCOMPARE(archetypes(f)->currentIndex(), -1);
-    QCOMPARE(f.text("cmbArchtype"), QString());
+    QCOMPARE(f.text(cmbArchtype), QString());
     QCOMPARE(f.handlerRuns("cmbArchtype_click"), archetypeRuns);
     QCOMPARE(textsOf(f, QuelAttributeBoxes), boatman);
 }
 
 void TestQuelSelection::secondPeopleReplacesTheList() {
     NewQuelForm& f = open();
-    QVERIFY(pick(f, "cmbRace", "Safazes"));
-    QVERIFY(pick(f, "cmbRace", "Kofaiss"));
+    QVERIFY(pick(f, cmbRace, "Safazes"));
+    QVERIFY(pick(f, cmbRace, "Kofaiss"));
     QCOMPARE(itemsOf(archetypes(f)), (QStringList{"Artificer", "Rhabdomancer"}));
-    QVERIFY(pick(f, "cmbRace", "Kofaiss"));
+    QVERIFY(pick(f, cmbRace, "Kofaiss"));
     QCOMPARE(itemsOf(archetypes(f)), (QStringList{"Artificer", "Rhabdomancer"}));
 }
 
 void TestQuelSelection::samePeopleTwiceWritesAgain() {
     NewQuelForm& f = open();
-    QVERIFY(pick(f, "cmbRace", "Safazes"));
-    QVERIFY(pick(f, "cmbArchtype", "Archimage"));
-    QCOMPARE(f.text("txtMagic"), QStringLiteral("4"));
-    QVERIFY(pick(f, "cmbRace", "Safazes")); // back to Adjudicator, all zero
-    QCOMPARE(f.text("cmbArchtype"), QStringLiteral("Adjudicator"));
+    QVERIFY(pick(f, cmbRace, "Safazes"));
+    QVERIFY(pick(f, cmbArchtype, "Archimage"));
+    QCOMPARE(f.text(txtMagic), QStringLiteral("4"));
+    QVERIFY(pick(f, cmbRace, "Safazes")); // back to Adjudicator, all zero
+    QCOMPARE(f.text(cmbArchtype), QStringLiteral("Adjudicator"));
     QCOMPARE(textsOf(f, QuelAttributeBoxes), QStringList(11, "0"));
 }
 
@@ -192,16 +193,16 @@ void TestQuelSelection::raceKeyIsExact() {
     QFETCH(QString, raceText);
     QFETCH(int, count);
     NewQuelForm& f = open();
-    QVERIFY(pick(f, "cmbRace", "Tayol"));
+    QVERIFY(pick(f, cmbRace, "Tayol"));
     // The list carries "Thaiyeth " with its blank; the other texts reach the handler as entries no
     // people has.
-    auto* races = f.control<QComboBox>("cmbRace");
+    auto* races = f.control(cmbRace);
     if (races->findText(raceText, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         appendItem(races, raceText);
-    QVERIFY(pick(f, "cmbRace", raceText));
-    QCOMPARE(f.text("cmbRace"), raceText);
+    QVERIFY(pick(f, cmbRace, raceText));
+    QCOMPARE(f.text(cmbRace), raceText);
     QCOMPARE(archetypes(f)->count(), count);
-    QCOMPARE(f.text("cmbArchtype"), count ? QStringLiteral("Assassian") : QString());
+    QCOMPARE(f.text(cmbArchtype), count ? QStringLiteral("Assassian") : QString());
 }
 
 void TestQuelSelection::archetypePickWritesItsRow_data() {
@@ -232,40 +233,40 @@ void TestQuelSelection::archetypePickWritesItsRow() {
     QFETCH(QStringList, values);
     NewQuelForm& f = open();
     setTexts(f, QuelAttributeBoxes, "typed"); // replaced without a question
-    QVERIFY(pick(f, "cmbRace", people));
+    QVERIFY(pick(f, cmbRace, people));
     if (!archetype.isEmpty())
-        QVERIFY(pick(f, "cmbArchtype", archetype));
+        QVERIFY(pick(f, cmbArchtype, archetype));
     QCOMPARE(textsOf(f, QuelAttributeBoxes), values);
 }
 
 void TestQuelSelection::valuesStayForPeoplesWithoutRows() {
     NewQuelForm& f = open();
-    QVERIFY(pick(f, "cmbRace", "Safazes"));
-    QVERIFY(pick(f, "cmbArchtype", "Archimage"));
+    QVERIFY(pick(f, cmbRace, "Safazes"));
+    QVERIFY(pick(f, cmbArchtype, "Archimage"));
     const QStringList archimage = textsOf(f, QuelAttributeBoxes);
-    QCOMPARE(f.text("txtMagic"), QStringLiteral("4"));
-    QCOMPARE(f.text("txtHitPoints"), QStringLiteral("20"));
+    QCOMPARE(f.text(txtMagic), QStringLiteral("4"));
+    QCOMPARE(f.text(txtHitPoints), QStringLiteral("20"));
 
-    QVERIFY(pick(f, "cmbRace", "Druleidur"));
-    QCOMPARE(f.text("cmbArchtype"), QStringLiteral("Aeromancer"));
+    QVERIFY(pick(f, cmbRace, "Druleidur"));
+    QCOMPARE(f.text(cmbArchtype), QStringLiteral("Aeromancer"));
     QCOMPARE(textsOf(f, QuelAttributeBoxes), archimage);
     for (const QString& archetype : itemsOf(archetypes(f))) {
-        QVERIFY(pick(f, "cmbArchtype", archetype));
+        QVERIFY(pick(f, cmbArchtype, archetype));
         QCOMPARE(textsOf(f, QuelAttributeBoxes), archimage);
     }
 }
 
 void TestQuelSelection::warriorIsFoundByThePair() {
     NewQuelForm& f = open();
-    QVERIFY(pick(f, "cmbRace", "Krograis (Blue)"));
+    QVERIFY(pick(f, cmbRace, "Krograis (Blue)"));
     setTexts(f, QuelAttributeBoxes, "x");
-    QVERIFY(pick(f, "cmbArchtype", "Warrior"));
+    QVERIFY(pick(f, cmbArchtype, "Warrior"));
     QCOMPARE(textsOf(f, QuelAttributeBoxes), QStringList(11, "0"));
 
     for (const char* people : {"Brados", "Darkling", "Thrall"}) {
-        QVERIFY(pick(f, "cmbRace", people));
+        QVERIFY(pick(f, cmbRace, people));
         setTexts(f, QuelAttributeBoxes, "x");
-        QVERIFY(pick(f, "cmbArchtype", "Warrior"));
+        QVERIFY(pick(f, cmbArchtype, "Warrior"));
         QCOMPARE(textsOf(f, QuelAttributeBoxes), QStringList(11, "x"));
     }
 }
@@ -300,15 +301,15 @@ void TestQuelSelection::editedRaceTextIsThePeopleLookedUp() {
     QFETCH(QString, archetype);
     QFETCH(QString, magic);
     NewQuelForm& f = open();
-    QVERIFY(pick(f, "cmbRace", chosen));
+    QVERIFY(pick(f, cmbRace, chosen));
     setTexts(f, QuelAttributeBoxes, "");
-    QLineEdit* raceEdit = f.control<QComboBox>("cmbRace")->lineEdit();
+    QLineEdit* raceEdit = f.control(cmbRace)->lineEdit();
     raceEdit->selectAll();
     QTest::keyClicks(raceEdit, typed);
-    QCOMPARE(f.text("cmbRace"), typed);
+    QCOMPARE(f.text(cmbRace), typed);
     QVERIFY(itemsOf(archetypes(f)).contains(archetype)); // typing left the list alone
-    QVERIFY(pick(f, "cmbArchtype", archetype));
-    QCOMPARE(f.text("txtMagic"), magic);
+    QVERIFY(pick(f, cmbArchtype, archetype));
+    QCOMPARE(f.text(txtMagic), magic);
 }
 
 void TestQuelSelection::selectionLeavesTheRestOfTheSheet() {
@@ -316,12 +317,12 @@ void TestQuelSelection::selectionLeavesTheRestOfTheSheet() {
     const QStringList others = {"txtName",  "txtHPDam", "txtSubdual", "txtSpellPen", "txtOtherMod",
                                 "txtLang1", "Text22",   "Text21",     "Text62",      "txtPhysicalDesc"};
     setTexts(f, others, "kept");
-    QVERIFY(pick(f, "cmbRace", "Krograis (Green)"));
-    QVERIFY(pick(f, "cmbArchtype", "Creatavist"));
-    QVERIFY(pick(f, "cmbRace", "Black Merobe"));
+    QVERIFY(pick(f, cmbRace, "Krograis (Green)"));
+    QVERIFY(pick(f, cmbArchtype, "Creatavist"));
+    QVERIFY(pick(f, cmbRace, "Black Merobe"));
     QCOMPARE(textsOf(f, others), QStringList(others.size(), "kept"));
-    QCOMPARE(f.text("cmbLangSelection"), QStringLiteral("Combo1"));
-    QCOMPARE(f.control<QComboBox>("cmbRace")->count(), 82);
+    QCOMPARE(f.text(cmbLangSelection), QStringLiteral("Combo1"));
+    QCOMPARE(f.control(cmbRace)->count(), 82);
 }
 
 QTEST_MAIN(TestQuelSelection)

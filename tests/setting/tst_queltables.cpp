@@ -1,7 +1,8 @@
-// Looking rows up in the race and archetype tables of the setting's own rules: exact keys, one row a key.
+// The race and archetype tables of the setting's own rules against the fixtures typed from them,
+// and looking rows up: exact keys, one row a key. What the sheet shows of them is in tst_quelselection.
 
-#include "setting/quelarchetypes.h"
-#include "setting/quelraces.h"
+#include "setting/queltables.h"
+#include "support/fixturerows.h"
 
 #include <QSet>
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include <algorithm>
 
 using namespace qg::quel;
+using qg::test::fixtureRows;
 
 namespace {
 
@@ -19,17 +21,50 @@ QStringList archetypesOf(const RaceRow& row) {
     return names;
 }
 
+// Fixture rows and table rows as lines of tab-separated cells, so that a comparison names the
+// first line that differs.
+QStringList lines(const QList<QStringList>& rows) {
+    QStringList out;
+    for (const QStringList& row : rows)
+        out << row.join(u'\t');
+    return out;
+}
+
 } // namespace
 
 class TestQuelTables : public QObject {
     Q_OBJECT
 private slots:
+    void peoplesFollowTheFixture();
+    void attributeRowsFollowTheFixture();
     void raceKeysAreUniqueAndRowsHaveNoRepeats();
     void raceLookupIsExact_data();
     void raceLookupIsExact();
     void archetypeLookupIsByPair_data();
     void archetypeLookupIsByPair();
 };
+
+void TestQuelTables::peoplesFollowTheFixture() {
+    const QList<QStringList> expected = fixtureRows(QStringLiteral("quel_peoples.tsv"));
+    QCOMPARE(expected.size(), 82);
+    QList<QStringList> rows;
+    for (const RaceRow& row : raceTable())
+        rows << (QStringList{QString::fromLatin1(row.people)} + archetypesOf(row));
+    QCOMPARE(lines(rows), lines(expected));
+}
+
+void TestQuelTables::attributeRowsFollowTheFixture() {
+    const QList<QStringList> expected = fixtureRows(QStringLiteral("quel_archetypes.tsv"));
+    QCOMPARE(expected.size(), 21);
+    QList<QStringList> rows;
+    for (const ArchetypeRow& row : archetypeTable()) {
+        QStringList cells{QString::fromLatin1(row.people), QString::fromLatin1(row.archetype)};
+        for (std::int16_t value : row.values)
+            cells << QString::number(value);
+        rows << cells;
+    }
+    QCOMPARE(lines(rows), lines(expected));
+}
 
 void TestQuelTables::raceKeysAreUniqueAndRowsHaveNoRepeats() {
     QSet<QString> keys;

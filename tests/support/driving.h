@@ -21,13 +21,21 @@ inline void settle() {
 
 // Picks the entry with exactly this text from the combo's list, as the user would, so the combo's
 // click handler runs. False when the combo or the entry is absent.
-[[nodiscard]] inline bool pick(Form& form, const char* comboName, const QString& entry) {
-    auto* combo = form.control<QComboBox>(comboName);
+[[nodiscard]] inline bool pick(QComboBox* combo, const QString& entry) {
     const int index = combo ? combo->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
     if (index < 0)
         return false;
     selectEntry(combo, index);
     return true;
+}
+
+[[nodiscard]] inline bool pick(Form& form, Control<QComboBox> combo, const QString& entry) {
+    return pick(form.control(combo), entry);
+}
+
+// By a name the design has; for names read from lists.
+[[nodiscard]] inline bool pick(Form& form, const char* comboName, const QString& entry) {
+    return pick(form.control<QComboBox>(comboName), entry);
 }
 
 } // namespace qg::test

@@ -1,29 +1,15 @@
 #pragma once
-// Reading the tab-separated fixtures under tests/fixtures: one row a line, cells split at tabs,
-// lines starting with '#' are headings.
+// The fixtures' rows, and menus in the shape of the menu fixtures.
+
+#include "support/fixturerows.h"
 
 #include <QAction>
-#include <QFile>
 #include <QList>
 #include <QMenu>
 #include <QString>
 #include <QStringList>
 
 namespace qg::test {
-
-// The rows of a fixture, cells as typed (blanks inside a cell kept, trailing ones too). A fixture
-// that cannot be read stops the test program: an empty table would let every loop pass.
-inline QList<QStringList> fixtureRows(const QString& fileName) {
-    QList<QStringList> rows;
-    QFile file(QStringLiteral(QUELGEN_FIXTURES "/") + fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        qFatal("cannot read the fixture %s", qPrintable(file.fileName()));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    for (const QString& line : lines)
-        if (!line.isEmpty() && !line.startsWith(u'#'))
-            rows << line.split(u'\t');
-    return rows;
-}
 
 // A menu tree as fixture rows: depth (0 on the menu bar), name and caption, depth first in menu
 // order; a separator's caption is "-".

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 namespace qg::test {
 
@@ -70,6 +71,16 @@ QList<QAction*> allEntries(const QList<QAction*>& entries) {
             out << allEntries(m->actions());
     }
     return out;
+}
+
+bool fireTimer(QObject& owner) {
+    const QList<QTimer*> timers = owner.findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    if (timers.size() != 1 || !timers.first()->isActive())
+        return false;
+    QTimer* timer = timers.first();
+    if (timer->isSingleShot())
+        timer->stop();
+    return QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
 }
 
 } // namespace qg::test

@@ -13,6 +13,7 @@
 #include <QTest>
 
 using namespace qg;
+using namespace qg::frmReligion;
 
 namespace {
 
@@ -47,12 +48,12 @@ void TestReligion::opensWithTheDeityListAndNothingChosen() {
     QCOMPARE(f.window()->windowTitle(), QStringLiteral("Quellmar Religion"));
     QVERIFY(f.window()->isMaximized());
 
-    auto* combo = f.control<QComboBox>("cmbDieties");
+    auto* combo = f.control(cmbDieties);
     QVERIFY(combo->isEditable());
     QCOMPARE(combo->currentText(), QStringLiteral("Dieties"));
     QCOMPARE(combo->currentIndex(), -1);
-    QCOMPARE(f.text("txtDietyInfo"), QString());
-    auto* info = f.control<QPlainTextEdit>("txtDietyInfo");
+    QCOMPARE(f.text(txtDietyInfo), QString());
+    auto* info = f.control(txtDietyInfo);
     QVERIFY(!info->isReadOnly());
     QCOMPARE(info->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(info->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -69,13 +70,13 @@ void TestReligion::everyDeityInOrderWithItsDescription() {
     QStringList names;
     for (const QStringList& row : deities)
         names << row[0];
-    QCOMPARE(test::itemsOf(f.control<QComboBox>("cmbDieties")), names); // the order of adding
+    QCOMPARE(test::itemsOf(f.control(cmbDieties)), names); // the order of adding
 
     for (const QStringList& row : deities) {
         const QString& name = row[0];
-        f.setText("txtDietyInfo", QStringLiteral("shown before"));
-        QVERIFY2(test::pick(f, "cmbDieties", name), qPrintable(name));
-        const QString text = f.text("txtDietyInfo");
+        f.setText(txtDietyInfo, QStringLiteral("shown before"));
+        QVERIFY2(test::pick(f, cmbDieties, name), qPrintable(name));
+        const QString text = f.text(txtDietyInfo);
         if (row[1] == u"none") {
             QVERIFY2(text == u"shown before", qPrintable(name));
             continue;
@@ -107,49 +108,49 @@ void TestReligion::pickingShowsOrKeepsTheDescription() {
     test::Program p;
     Form& f = p.windows().show("frmReligion");
     for (const QString& name : picks) {
-        QVERIFY(test::pick(f, "cmbDieties", name));
-        QCOMPARE(f.text("cmbDieties"), name);
+        QVERIFY(test::pick(f, cmbDieties, name));
+        QCOMPARE(f.text(cmbDieties), name);
     }
-    QCOMPARE(describedDeity(f.text("txtDietyInfo")), shown);
-    QCOMPARE(f.text("txtDietyInfo").isEmpty(), shown.isEmpty());
+    QCOMPARE(describedDeity(f.text(txtDietyInfo)), shown);
+    QCOMPARE(f.text(txtDietyInfo).isEmpty(), shown.isEmpty());
 }
 
 void TestReligion::typingANameShowsNothing() {
     test::Program p;
     Form& f = p.windows().show("frmReligion");
-    auto* combo = f.control<QComboBox>("cmbDieties");
+    auto* combo = f.control(cmbDieties);
     combo->lineEdit()->clear();
     QTest::keyClicks(combo->lineEdit(), "Bren");
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     QCOMPARE(combo->currentText(), QStringLiteral("Bren"));
-    QCOMPARE(f.text("txtDietyInfo"), QString());
+    QCOMPARE(f.text(txtDietyInfo), QString());
     QCOMPARE(combo->count(), 33); // Enter adds nothing to the list
 }
 
 void TestReligion::typedDescriptionStaysUntilReplaced() {
     test::Program p;
     Form& f = p.windows().show("frmReligion");
-    f.setText("txtDietyInfo", QStringLiteral("my own notes"));
-    QVERIFY(test::pick(f, "cmbDieties", "Wabis"));
-    QCOMPARE(f.text("txtDietyInfo"), QStringLiteral("my own notes"));
-    QVERIFY(test::pick(f, "cmbDieties", "Lomith"));
-    QCOMPARE(describedDeity(f.text("txtDietyInfo")), QStringLiteral("Lomith"));
+    f.setText(txtDietyInfo, QStringLiteral("my own notes"));
+    QVERIFY(test::pick(f, cmbDieties, "Wabis"));
+    QCOMPARE(f.text(txtDietyInfo), QStringLiteral("my own notes"));
+    QVERIFY(test::pick(f, cmbDieties, "Lomith"));
+    QCOMPARE(describedDeity(f.text(txtDietyInfo)), QStringLiteral("Lomith"));
 }
 
 void TestReligion::reopeningStartsFromTheDesignState() {
     test::Program p;
     Form& f = p.windows().show("frmReligion");
-    QVERIFY(test::pick(f, "cmbDieties", "Bren"));
+    QVERIFY(test::pick(f, cmbDieties, "Bren"));
     f.close();
     test::settle();
     QVERIFY(!f.isLoaded());
 
     Form& again = p.windows().show("frmReligion");
     QCOMPARE(&again, &f);
-    auto* combo = again.control<QComboBox>("cmbDieties");
+    auto* combo = again.control(cmbDieties);
     QCOMPARE(combo->count(), 33);
     QCOMPARE(combo->currentText(), QStringLiteral("Dieties"));
-    QCOMPARE(again.text("txtDietyInfo"), QString());
+    QCOMPARE(again.text(txtDietyInfo), QString());
 }
 
 QTEST_MAIN(TestReligion)
