@@ -130,6 +130,23 @@ constexpr WindowDesign mouseDesign =
     topLevel("frmMouse", "Mouse", Border::Sizable, OpenState::Normal, StartPosition::CenterScreen, 3000, 2400,
              {.controls = mouseControls});
 
+constexpr Control<qg::Frame> fraStats{"fraStats"};
+
+// Inputs a screen reader names from what the window shows, for a window with no table of spoken
+// names: the label to the left, with its access-key mark and runs of dashes dropped; the caption of
+// the frame around an input with no label; the control's own name less its prefix for a stray box.
+constexpr ControlDesign guessControls[] = {
+    label("lblLang", "&Languages --  LVL", 120, 120, 1200, 195),
+    textBox("txtLang", "", 1440, 120, 900, 285, 0),
+    frame("fraStats", "Stats -----  Roll", 120, 600, 2400, 900),
+    textBox("txtRoll", "", 120, 300, 600, 285, 1).in(fraStats),
+    comboList("cmbStray", "", 3000, 1800, 900, 315, 2),
+    textBox("txtLone", "", 3000, 2200, 900, 285, 3),
+};
+constexpr WindowDesign guessDesign =
+    topLevel("frmGuess", "Guess", Border::Sizable, OpenState::Normal, StartPosition::CenterScreen, 4500, 3000,
+             {.controls = guessControls});
+
 struct Fixture {
     test::NameErrors names;
     test::TestPlatform platform;
@@ -145,6 +162,7 @@ struct Fixture {
                         windowEntry(notAFrameDesign),
                         windowEntry(twiceDesign),
                         windowEntry(mouseDesign),
+                        windowEntry(guessDesign),
                     },
                     "mdiMain"};
     Fixture() {
@@ -522,6 +540,26 @@ private slots:
         QCOMPARE(tool.surface()->size(), QSize(200, 100));
         QVERIFY(!tool.window()->isMaximized());
         QCOMPARE(tool.window()->minimumSize(), tool.window()->maximumSize());
+    }
+
+    void inputsWithoutANameTableAreNamedFromWhatTheWindowShows_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("label to the left") << "txtLang"
+                                           << "Languages LVL";
+        QTest::newRow("frame caption") << "txtRoll"
+                                       << "Stats Roll";
+        QTest::newRow("stray combo box") << "cmbStray"
+                                         << "Stray";
+        QTest::newRow("stray text box") << "txtLone"
+                                        << "Lone";
+    }
+    void inputsWithoutANameTableAreNamedFromWhatTheWindowShows() {
+        QFETCH(QString, control);
+        QFETCH(QString, spoken);
+        Fixture f;
+        Form& guess = f.windows.show("frmGuess");
+        QCOMPARE(guess.control(control.toLatin1().constData())->accessibleName(), spoken);
     }
 
     void restoredChildTakesItsDesignClientSize() {
