@@ -91,7 +91,7 @@ QMargins reportedFrame(QWidget* window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection || !window->internalWinId())
         return {};
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    static const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS"); // one X connection a process
     const xcb_get_property_cookie_t cookie = xcb_get_property(
         connection, 0, xcb_window_t(window->internalWinId()), extents, XCB_ATOM_CARDINAL, 0, 4);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);

@@ -183,6 +183,12 @@ class Session:
         self.spawn("atspi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         deadline_poll("the accessibility bus", self._atspi_bus_up, timeout=30)
 
+    def ask_for_accessibility(self):
+        # Desktops turn the toolkits' accessibility on through the bus when a screen reader is wanted.
+        run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
+             "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+             "variant:boolean:true"], self.env, check=True)
+
     def _atspi_bus_up(self):
         out = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
                               "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
@@ -260,10 +266,7 @@ class MutterSession(Session):
         self.env.update(GNOME_LOGIN)
         self.start_dbus()
         self.start_accessibility_bus()
-        # GNOME turns the toolkits' accessibility on through the bus when a screen reader is wanted.
-        run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
-             "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
-             "variant:boolean:true"], self.env, check=True)
+        self.ask_for_accessibility()
         found = self.path("display-variables.json")
         self.spawn("mutter", ["mutter", "--headless", "--wayland", "--virtual-monitor", f"{width}x{height}", "--",
                               sys.executable, os.path.abspath(__file__), "--hold", found])
@@ -306,9 +309,7 @@ class KwinSession(MutterSession):
         self.env.update(PLASMA_LOGIN, KDE_SESSION_VERSION=kwin_major_version(kwin))
         self.start_dbus()
         self.start_accessibility_bus()
-        run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
-             "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
-             "variant:boolean:true"], self.env, check=True)
+        self.ask_for_accessibility()
         found = self.path("display-variables.json")
         hold = self.path("hold.sh")  # --exit-with-session takes a program without arguments
         with open(hold, "w", encoding="utf-8") as f:
