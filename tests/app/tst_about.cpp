@@ -46,6 +46,20 @@ bool nextFrame(test::Program& p, AboutForm& about) {
     return runPass(about);
 }
 
+// Rolls the credits a frame at a time until `reached` holds, for at most one pass of the design
+// (inner height + measured height + 1 frames) and a few frames more. False when it never does, so a
+// fault fails within a pass instead of rolling on until the test run's timeout.
+template <class Reached> bool rollUntil(test::Program& p, AboutForm& about, Reached reached) {
+    const int pass = InnerBox.height() + about.textHeight() + 1;
+    for (int frame = 0; frame < pass + 5; ++frame) {
+        if (reached())
+            return true;
+        if (!nextFrame(p, about))
+            return false;
+    }
+    return reached();
+}
+
 // The line pitch as drawn: how far apart two lines of the same text land, found from their pixels.
 int drawnPitch(const QFont& font) {
     QImage image(200, 200, QImage::Format_RGB32);
@@ -120,6 +134,8 @@ private slots:
     void escapeClosesItAsTheCloseCommandDoes();
     void aReaderCanPressExit();
     void aReaderGetsTheWholeCredits();
+    void aReaderGetsAnyPartOfTheCredits_data();
+    void aReaderGetsAnyPartOfTheCredits();
     void restartHeightGoesByTheDrawnPitch();
     void lastLineHasJustLeftAtTheRestart();
     void creditsAreDrawnAtTheScreensDensity();
@@ -271,7 +287,7 @@ void TestAbout::textMovesOnePixelPerFrameAndRestarts() {
         QCOMPARE(about.textRect().Top, top - 1);
         QCOMPARE(about.textRect().Bottom - about.textRect().Top, h);
         lowest = std::min(lowest, about.textRect().Top);
-        QVERIFY(frames <= inner + h + 1);
+        QVERIFY2(frames <= inner + h + 1, "the credits did not start again within one pass");
     }
     // A full pass takes inner height + text height + 1 frames, down to Top = -h.
     QCOMPARE(frames, inner + h + 1);
@@ -469,8 +485,8 @@ void TestAbout::wrappedCreditsAreDrawnToTheirLastLine() {
     const int blockBottom = (firstRow[second] + 1) * spacing;
     const int top = InnerBox.height() - 2 - blockBottom;
     QVERIFY(top > -about.textHeight());
-    while (about.textRect().Top + 1 > top)
-        QVERIFY(nextFrame(p, about));
+    QVERIFY2(rollUntil(p, about, [&] { return about.textRect().Top + 1 <= top; }),
+             "the credits did not roll both addresses into the box within one pass");
     QCOMPARE(about.textRect().Top + 1, top); // the frame on view was drawn one pixel lower
 
     const QImage& canvas = about.control(picScroll)->canvas();
@@ -547,6 +563,33 @@ void TestAbout::aReaderGetsTheWholeCredits() {
     QCOMPARE(box->text(QAccessible::Description), before);
 }
 
+// A reader asks for a range of characters, by their start and end; -1 is the end of the text.
+void TestAbout::aReaderGetsAnyPartOfTheCredits_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("part");
+    QTest::newRow("a line from the middle") << 65 << 81 << "Zept Text Engine";
+    QTest::newRow("characters 100 to 120") << 100 << 120 << "ld 17\n\nZept rolls th";
+    QTest::newRow("the last line") << 637 << 671 << "http://www.quellmar.net/marrowick/";
+    QTest::newRow("up to the end, asked as -1") << 661 << -1 << "marrowick/";
+    QTest::newRow("past the end") << 661 << 700 << "marrowick/";
+    QTest::newRow("nothing, at the end") << 671 << 671 << "";
+}
+
+void TestAbout::aReaderGetsAnyPartOfTheCredits() {
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, part);
+    test::Program p;
+    AboutForm& about = openAbout(p);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(about.control(picScroll));
+    QAccessibleTextInterface* text = box ? box->textInterface() : nullptr;
+    QVERIFY(text);
+    // 699 characters less the 26 CRs and the blank last line with its ending.
+    QCOMPARE(text->characterCount(), 671);
+    QCOMPARE(text->text(start, end), part);
+}
+
 // In DejaVu Sans at 14 pt (19 px) lines are drawn 23 px apart: 26 of them are 598 px.
 void TestAbout::restartHeightGoesByTheDrawnPitch() {
     test::Program p;
@@ -568,12 +611,13 @@ void TestAbout::lastLineHasJustLeftAtTheRestart() {
     QCOMPARE(about.textHeight(), 26 * pitch);
     // Frames after the last one that showed any text, up to the restart; the 26th line is blank.
     int blankFrames = 0;
-    while (true) {
-        QVERIFY(nextFrame(p, about));
+    const bool restarted = rollUntil(p, about, [&] {
         if (about.textRect().Top == InnerBox.height())
-            break;
+            return true;
         blankFrames = anyPixelNot(box->canvas(), Qt::black) ? 0 : blankFrames + 1;
-    }
+        return false;
+    });
+    QVERIFY2(restarted, "the credits did not start again from the bottom within one pass");
     QVERIFY2(blankFrames > 0 && blankFrames <= 2 * pitch, qPrintable(QString::number(blankFrames)));
 }
 

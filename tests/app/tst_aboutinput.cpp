@@ -88,6 +88,8 @@ private slots:
     void clicksOnEachPart();
     void keysDoNothing_data();
     void keysDoNothing();
+    void escapeElsewhereLeavesItOpen_data();
+    void escapeElsewhereLeavesItOpen();
     void otherWindowsStayUsableWhileItScrolls();
     void choosingAboutAgainBringsItForwardAndStartsOver();
 };
@@ -232,6 +234,53 @@ void AboutInputTest::keysDoNothing() {
 
 // The about box is modeless: clicks and keys reach the main window and its sheet, which answer,
 // and the credits go on rolling meanwhile.
+// Escape closes the about box only while it is the active window: pressed in another window of the
+// program, it leaves the box open and rolling, and that window open too.
+void AboutInputTest::escapeElsewhereLeavesItOpen_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control"); // "" for the window itself
+    QTest::newRow("D20 sheet, Name") << "frmNewD20"
+                                     << "txtName";
+    QTest::newRow("D20 sheet, race list") << "frmNewD20"
+                                          << "cmbRace";
+    QTest::newRow("D20 sheet, ROLL!") << "frmNewD20"
+                                      << "cmdRollAtt";
+    QTest::newRow("setting-rules sheet, description") << "frmNewQuel"
+                                                      << "txtPhysicalDesc";
+    QTest::newRow("religion, deity field") << "frmReligion"
+                                           << "cmbDieties";
+    QTest::newRow("skill list, a window of its own") << "frmSkillD20"
+                                                     << "cmbSkillMaster";
+    QTest::newRow("equipment, a check box") << "frmEquipmentD20"
+                                            << "chkLance";
+    QTest::newRow("colour map") << "frmColorMap"
+                                << "";
+    QTest::newRow("main window") << MainWindowName << "";
+}
+
+void AboutInputTest::escapeElsewhereLeavesItOpen() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    Program p;
+    p.windows().show(MainWindowName);
+    QPointer<AboutForm> about = &openAbout(p);
+    Form& other = p.windows().show(window);
+    QWidget* top = other.window();
+    top->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(top->isActiveWindow(), 5000);
+    if (!control.isEmpty()) {
+        other.control(qPrintable(control))->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), other.control(qPrintable(control)));
+    }
+    QTest::keyClick(top->windowHandle(), Qt::Key_Escape);
+    settle();
+    QVERIFY2(about && about->isLoaded(), "Escape in another window closed the about box");
+    QVERIFY(!about->stopRequested());
+    QVERIFY(about->isScrolling());
+    QVERIFY(p.windows().isLoaded(window));
+    QCOMPARE(p.platform.beeps, 0);
+}
+
 void AboutInputTest::otherWindowsStayUsableWhileItScrolls() {
     Program p;
     Form& main = p.windows().show(MainWindowName);

@@ -15,8 +15,12 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTest>
+#include <memory>
 
 using namespace qg;
 
@@ -48,6 +52,14 @@ QStringList readingOrder(QWidget* container) {
             if (const QString name = child->object()->objectName(); !name.isEmpty())
                 names << name;
     return names;
+}
+
+// Whether the control belongs to a child window inside the form, as those inside the main window do.
+bool inChildWindow(const Form& form, QWidget* w) {
+    for (QWidget* up = w; up && up != form.surface(); up = up->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(up))
+            return true;
+    return false;
 }
 
 bool shownToReaders(QWidget* w) {
@@ -118,11 +130,12 @@ private slots:
         QVERIFY(combos > 0);
     }
 
-    // The boxes and combo boxes a listener would otherwise confuse, against names typed from the
-    // sheets' labels. Both sheets stay open for the whole table.
+    // Every input of every window, against names typed from the windows' labels; the windows stay
+    // open for the whole table. A window's input without a row fails too, so the table stays whole.
     void namesAsTheSheetsShowThem() {
         test::Program p;
         QStringList wrong;
+        QSet<QString> named; // "window control"
         for (const QStringList& row : test::fixtureRows(QStringLiteral("spoken-names.tsv"))) {
             QCOMPARE(row.size(), 4);
             const QString &window = row[0], &control = row[1], &what = row[2], &expected = row[3];
@@ -135,12 +148,21 @@ private slots:
             if (byName ? heard != expected : !labelsOf(w).contains(expected))
                 wrong << QStringLiteral("%1 %2 (%3): \"%4\", expected \"%5\"")
                              .arg(window, control, what, heard, expected);
+            named.insert(window + u' ' + control);
+        }
+        for (const QString& window : p.windows().names()) {
+            Form& form = p.windows().show(window);
+            for (QWidget* w : test::designControls(form))
+                if ((w->focusPolicy() & Qt::TabFocus) && !inChildWindow(form, w) &&
+                    !named.contains(window + u' ' + w->objectName()))
+                    wrong << QStringLiteral("%1 %2: no row").arg(window, w->objectName());
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
     // The two stray boxes under the character frame keep their Tab places; while one has the focus
-    // it is drawn above the frame, and otherwise it, like Label2, is not shown to anyone.
+    // it is drawn above the frame, also while the focus is away in another window or a popup, and
+    // otherwise it, like Label2, is not shown to anyone.
     void strayBoxesShowOnlyWhileFocused_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("stray");
@@ -177,10 +199,36 @@ private slots:
                    order.indexOf(box) > order.indexOf(sheet.control(frmNewD20::frmCharInfo));
         };
         QVERIFY(inFront());
-        if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+        auto* edit = qobject_cast<QLineEdit*>(box);
+        if (edit) {
             QTest::keyClicks(edit, QStringLiteral("seen"));
             QCOMPARE(edit->text(), QStringLiteral("seen"));
         }
+
+        // The focus goes to another program's window and comes back: the box stays, and has it again.
+        QWidget* window = box->window();
+        {
+            QWidget elsewhere;
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QTRY_VERIFY_WITH_TIMEOUT(elsewhere.isActiveWindow(), 5000);
+            QVERIFY2(shownToReaders(box) && inFront(), "hidden while another window has the focus");
+        }
+        window->activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), 5000);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY(shownToReaders(box) && inFront());
+        // The same while its context menu is open, and after it closes.
+        std::unique_ptr<QMenu> menu(edit ? edit->createStandardContextMenu() : new QMenu(box));
+        if (menu->isEmpty())
+            menu->addAction(QStringLiteral("Copy"));
+        menu->popup(box->mapToGlobal(QPoint(4, 4)));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(), menu.get(), 5000);
+        QVERIFY2(shownToReaders(box) && inFront(), "hidden while its context menu is open");
+        QTest::keyClick(menu.get(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), 5000);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY(shownToReaders(box) && inFront());
 
         QTest::keyClick(box, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -262,6 +310,11 @@ private slots:
         QVERIFY(test::pick(form, qPrintable(control), entry));
         QCOMPARE(iface->text(QAccessible::Name), name);
         QCOMPARE(iface->text(QAccessible::Value), entry);
+        // A list that takes no typing is read through its own text interface, whole or in part.
+        if (QAccessibleTextInterface* text = iface->textInterface()) {
+            QCOMPARE(text->text(0, -1), entry);
+            QCOMPARE(text->text(3, 8), entry.mid(3, 5));
+        }
     }
 
     // Readers meet the controls as they stand on the screen, top to bottom and left to right within

@@ -335,6 +335,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::newRow("splash") << "frmSplash";
         QTest::newRow("about box") << "frmAbout";
+        QTest::newRow("colour map") << "frmColorMap";
     }
     void topLevelWindowsAreCentredByTheirFrame() {
         QFETCH(QString, window);
@@ -350,16 +351,22 @@ private slots:
     // Some window managers (mutter 48 under XWayland) bring a window up restored although it asked
     // to open maximized; the window asks again once it is on screen. Once it has been on screen, a
     // restore is the user's and stands (see the restored-window test below).
-    void mainWindowOpensMaximizedWhenTheWindowManagerDropsTheState_data() {
+    void windowsOpenMaximizedWhenTheWindowManagerDropsTheState_data() {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<Qt::WindowStates>("reported");
-        QTest::newRow("restored") << Qt::WindowStates(Qt::WindowNoState);
-        QTest::newRow("still minimized, as while the frame is made")
-            << (Qt::WindowMinimized | Qt::WindowMaximized);
+        QTest::newRow("main window, restored") << MainWindowName << Qt::WindowStates(Qt::WindowNoState);
+        QTest::newRow("main window, still minimized, as while the frame is made")
+            << MainWindowName << (Qt::WindowMinimized | Qt::WindowMaximized);
+        QTest::newRow("equipment, restored") << "frmEquipmentD20" << Qt::WindowStates(Qt::WindowNoState);
+        QTest::newRow("skill list, still minimized")
+            << "frmSkillD20" << (Qt::WindowMinimized | Qt::WindowMaximized);
+        QTest::newRow("spell list, restored") << "frmSpellD20" << Qt::WindowStates(Qt::WindowNoState);
     }
-    void mainWindowOpensMaximizedWhenTheWindowManagerDropsTheState() {
+    void windowsOpenMaximizedWhenTheWindowManagerDropsTheState() {
+        QFETCH(QString, name);
         QFETCH(Qt::WindowStates, reported);
         Program p;
-        QWidget* window = p.windows().show(MainWindowName).window();
+        QWidget* window = p.windows().show(name).window();
         // Plays the window manager: as the window first comes on screen, it is reported restored.
         // Filters installed last see the event first.
         DropStateOnFirstExpose dropper(window, reported);

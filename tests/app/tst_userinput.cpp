@@ -11,9 +11,12 @@
 #include "support/uihelpers.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -84,6 +87,8 @@ private slots:
                                          << "cmbClass" << Qt::Key_C;
         QTest::newRow("D20 race list") << "frmNewD20"
                                        << "cmbRace" << Qt::Key_K;
+        QTest::newRow("D20 level box, a digit") << "frmNewD20"
+                                                << "txtLevel" << Qt::Key_7;
         QTest::newRow("setting description") << "frmNewQuel"
                                              << "txtPhysicalDesc" << Qt::Key_X;
         QTest::newRow("setting race field") << "frmNewQuel"
@@ -112,26 +117,79 @@ private slots:
     }
 
     // Enter and keypad Enter press ROLL! as Space does: with no class picked, the press is reported.
+    // A key held down repeats; it presses the button once all the same.
     void enterPressesAFocusedButton_data() {
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
-        QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers();
-        QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::addColumn<int>("repeats");
+        const Qt::KeyboardModifiers none, keypad(Qt::KeypadModifier);
+        QTest::newRow("Space") << Qt::Key_Space << none << 0;
+        QTest::newRow("Enter") << Qt::Key_Return << none << 0;
+        QTest::newRow("keypad Enter") << Qt::Key_Enter << keypad << 0;
+        QTest::newRow("Space held") << Qt::Key_Space << none << 3;
+        QTest::newRow("Enter held") << Qt::Key_Return << none << 3;
+        QTest::newRow("keypad Enter held") << Qt::Key_Enter << keypad << 3;
     }
     void enterPressesAFocusedButton() {
         QFETCH(Qt::Key, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, repeats);
         test::Program p;
         QWidget* roll = nullptr;
         Form& sheet = focusOn(p, "frmNewD20", "cmdRollAtt", roll);
         sheet.setText(frmNewD20::cmbClass, QString());
         sheet.setText(frmNewD20::txtLevel, QStringLiteral("3"));
-        QTest::keyClick(roll, key, modifiers);
+        QTest::keyPress(roll, key, modifiers);
+        // The window system's repeats of a held key: a release and a press, both marked as repeats.
+        for (int i = 0; i < repeats; ++i)
+            for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QKeyEvent repeat(type, key, modifiers, QString(), true);
+                QApplication::sendEvent(roll, &repeat);
+            }
+        QTest::keyRelease(roll, key, modifiers);
         test::settle();
-        QCOMPARE(sheet.handlerRuns("cmdRollAtt_Click"), 1);
         QCOMPARE(p.platform.messages.size(), 1);
         QCOMPARE(p.platform.messages[0].text, QStringLiteral("Class Can Not be Empty"));
+    }
+
+    // What the user typed is quoted as typed, tags and entities included, and the message box shows
+    // it as plain text: a reader of the box's text gets the tags too.
+    void typedMarkupIsShownAsTyped_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("bold in Level") << "txtLevel"
+                                       << "<b>7</b>";
+        QTest::newRow("a line break in Level") << "txtLevel"
+                                               << "1<br>2";
+        QTest::newRow("an entity in the Str modifier") << "txtStrModifier"
+                                                       << "&lt;3";
+    }
+    void typedMarkupIsShownAsTyped() {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        test::Program p;
+        QWidget* box = nullptr;
+        Form& sheet = focusOn(p, "frmNewD20", control, box);
+        QVERIFY(test::pick(sheet, frmNewD20::cmbRace, QStringLiteral("Safazes")));
+        QVERIFY(test::pick(sheet, frmNewD20::cmbClass, QStringLiteral("Warrior")));
+        auto* edit = qobject_cast<QLineEdit*>(box);
+        QVERIFY(edit);
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        p.platform.realDrawsWhenEmpty = true;
+        sheet.control(frmNewD20::cmdRollAtt)->click();
+        const QString report = "Type mismatch: \"" + typed + "\" is not a number.";
+        QCOMPARE(p.platform.messages.size(), 1);
+        QCOMPARE(p.platform.messages[0].text, report);
+
+        auto shown =
+            QtPlatform::buildMessageBox(report, QStringLiteral("quelGen"), Platform::Icon::Warning, nullptr);
+        auto* label = shown->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(read);
+        QCOMPARE(read->text(QAccessible::Name), report);
     }
 
     // Every single-line box and combo field of every window keeps a paste of 40,000 characters and

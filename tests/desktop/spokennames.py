@@ -43,16 +43,14 @@ def spoken_names(window):
 def check_spoken_names(c, window, root):
     """Every fixture row of the window is heard: an accessible of the control's role named as the row
     says, or for a "label" row a combo box labelled by a label with that text."""
-    everything = c.r.walk(root)
+    # Each accessible is asked once: a window has a few hundred, and the fixture as many rows.
+    roles = [(a, c.r.role_name(a)) for a in c.r.walk(root)]
+    named = {(role, a.name) for a, role in roles}
+    combo_labels = {l.name for a, role in roles if role == "combo box"
+                    for l in c.r.labels(a) if c.r.role_name(l) == "label"}
     unheard = []
     for control, what, expected in spoken_names(window):
-        role = role_of(control)
-        if what == "name":
-            heard = any(c.r.role_name(a) == role and a.name == expected for a in everything)
-        else:
-            heard = any(c.r.role_name(a) == "combo box" and
-                        any(c.r.role_name(l) == "label" and l.name == expected for l in c.r.labels(a))
-                        for a in everything)
+        heard = (role_of(control), expected) in named if what == "name" else expected in combo_labels
         if not heard:
             unheard.append(f'{control} ({what} "{expected}")')
     shown = unheard[:8] + ([f"and {len(unheard) - 8} more"] if len(unheard) > 8 else [])
