@@ -262,7 +262,7 @@ class Test:
                    "shared: " + "; ".join(f'"{d}" x{names.count(d)}' for d in dupes) if dupes else "")
         generic = [n for n in names if not n.strip() or re.fullmatch(r"(txt|cmb)?(Text|Combo|List)?\d*", n.strip())]
         self.check(not generic, f"{window}: no text box is announced by a generic name", f"{generic}")
-        spokennames.check_spoken_names(self.checks, window, surface)
+        spokennames.check_spoken_names(self.checks, window, surface, found)
         return frame, surface, found
 
     def d20_sheet(self, main):

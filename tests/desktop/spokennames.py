@@ -40,9 +40,11 @@ def spoken_names(window):
     return rows
 
 
-def check_spoken_names(c, window, root):
+def check_spoken_names(c, window, root, placed=None):
     """Every fixture row of the window is heard: an accessible of the control's role named as the row
-    says, or for a "label" row a combo box labelled by a label with that text."""
+    says, or for a "label" row a combo box labelled by a label with that text. `placed` maps controls
+    to the accessible found at their design place (see Reader.locate); their names must be their own,
+    not another box's."""
     # Each accessible is asked once: a window has a few hundred, and the fixture as many rows.
     roles = [(a, c.r.role_name(a)) for a in c.r.walk(root)]
     named = {(role, a.name) for a, role in roles}
@@ -50,7 +52,12 @@ def check_spoken_names(c, window, root):
                     for l in c.r.labels(a) if c.r.role_name(l) == "label"}
     unheard = []
     for control, what, expected in spoken_names(window):
-        heard = (role_of(control), expected) in named if what == "name" else expected in combo_labels
+        if what == "label":
+            heard = expected in combo_labels
+        elif placed and control in placed:
+            heard = placed[control][0].name == expected
+        else:
+            heard = (role_of(control), expected) in named
         if not heard:
             unheard.append(f'{control} ({what} "{expected}")')
     shown = unheard[:8] + ([f"and {len(unheard) - 8} more"] if len(unheard) > 8 else [])
