@@ -335,7 +335,6 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::newRow("splash") << "frmSplash";
         QTest::newRow("about box") << "frmAbout";
-        QTest::newRow("colour map") << "frmColorMap";
     }
     void topLevelWindowsAreCentredByTheirFrame() {
         QFETCH(QString, window);

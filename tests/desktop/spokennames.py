@@ -131,6 +131,11 @@ def check_credits_read_whole(c, frame):
     c.check(len(lines) == CREDITS_LINES and lines[0] == CREDITS_FIRST and lines[-1] == CREDITS_LAST,
             "about box: a reader gets the whole credits as the box's text",
             f"{len(lines)} lines: {lines[:1]} .. {lines[-1:]}")
+    # A reader also asks for parts: characters 100 to 120, and the last line up to the end (-1).
+    parts = (credits.queryText().getText(100, 120), credits.queryText().getText(len(text) - len(CREDITS_LAST), -1)) \
+        if credits else ("", "")
+    c.check(parts == (text[100:120], CREDITS_LAST), "about box: a reader gets any part of the credits it asks for",
+            f"{parts}")
 
 
 def check_exit_press(c, frame, about):
