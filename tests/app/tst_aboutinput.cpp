@@ -232,8 +232,6 @@ void AboutInputTest::keysDoNothing() {
     QCOMPARE(p.platform.beeps, 0);
 }
 
-// The about box is modeless: clicks and keys reach the main window and its sheet, which answer,
-// and the credits go on rolling meanwhile.
 // Escape closes the about box only while it is the active window: pressed in another window of the
 // program, it leaves the box open and rolling, and that window open too.
 void AboutInputTest::escapeElsewhereLeavesItOpen_data() {
@@ -281,6 +279,8 @@ void AboutInputTest::escapeElsewhereLeavesItOpen() {
     QCOMPARE(p.platform.beeps, 0);
 }
 
+// The about box is modeless: clicks and keys reach the main window and its sheet, which answer,
+// and the credits go on rolling meanwhile.
 void AboutInputTest::otherWindowsStayUsableWhileItScrolls() {
     Program p;
     Form& main = p.windows().show(MainWindowName);
