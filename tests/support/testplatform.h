@@ -5,7 +5,7 @@
 #include "core/guard.h"
 #include "core/platform.h"
 #include "core/windows.h"
-#include "support/driving.h"
+#include "driving.h"
 
 #include <QList>
 #include <QStringList>
