@@ -8,10 +8,10 @@
 #include "core/controls.h"
 #include "core/platform.h"
 #include "core/windows.h"
-#include "d20/d20rules.h"
-#include "d20/d20tables.h"
-#include "support/driving.h"
-#include "support/sheetboxes.h"
+#include "d20/rules/d20rules.h"
+#include "d20/rules/d20tables.h"
+#include "driving.h"
+#include "sheetboxes.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -12,7 +12,7 @@
 #include "core/windows.h"
 #include "d20/newd20form.h"
 #include "setting/newquelform.h"
-#include "support/driving.h"
+#include "driving.h"
 #include "world/religionform.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 #include "app/aboutform.h"
 
-#include "core/builder.h"
 #include "core/controls.h"
 #include "core/platform.h"
+#include "core/style.h"
 #include "core/windows.h"
 
 #include "core/accessible.h"

@@ -3,7 +3,7 @@
 #include "app/catalogue.h"
 #include "app/splashform.h"
 #include "app/version.h"
-#include "core/builder.h"
+#include "core/style.h"
 #include "core/windows.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "core/form.h"
 
-#include "core/builder.h"
 #include "core/controls.h"
+#include "core/windowbuilder.h"
 #include "core/windows.h"
 
 #include <QAbstractButton>
@@ -32,7 +32,7 @@ QByteArray rawName(const char* name) {
 }
 } // namespace
 
-Form::Form(const WindowDesign& design) : design_(design) {
+Form::Form(const WindowDesign& design) : design_(design), placement_(design) {
     setObjectName(QString::fromLatin1(design.name));
     for (const char* handler : OwnHandlers)
         handlerRuns_[QByteArray(handler)] = 0;
@@ -190,90 +190,33 @@ void Form::load(QMdiArea* area) {
     runOwn(QG_HANDLER(Form_Load));
     if (!isLoaded())
         return; // the load step closed the window again
-    place();
+    placement_.place();
     focusFirstControl();
     emit loadedChanged(true);
 }
 
+// Builds the on-screen window and connects it to this form: its own events, its close, its
+// placement, and menu entries that show a window, which ask the registry for it.
 void Form::buildWindow(QMdiArea* area) {
-    if (design_.kind == WindowKind::Main) {
-        adoptWindow(buildMainWindow());
-        return;
-    }
-    QWidget* surface = buildSurface();
-    if (design_.kind == WindowKind::Child && area) {
-        auto* sub = new QMdiSubWindow;
-        sub->setWidget(surface);
-        area->addSubWindow(sub);
-        adoptWindow(sub);
-        return;
-    }
-    auto* main = new QMainWindow;
-    main->setCentralWidget(surface);
-    if (design_.border != Border::Sizable) {
-        surface->setFixedSize(surface->sizeHint());
-        // A dialog frame is what window managers know as a dialog: several of them then offer
-        // no minimize or maximize, and openbox leaves an empty title empty.
-        const Qt::WindowType type = design_.border == Border::FixedDialog ? Qt::Dialog : Qt::Window;
-        Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                                Qt::MSWindowsFixedSizeDialogHint;
-        if (design_.border == Border::FixedSingle)
-            flags |= Qt::WindowMinimizeButtonHint;
-        main->setWindowFlags(flags);
-    }
-    adoptWindow(main);
-    if (design_.kind == WindowKind::TopLevel && !menuBarActions_.isEmpty())
-        main->menuBar()->addActions(menuBarActions());
-}
-
-// The client area with the design's controls on it, reporting the window's own mouse events.
-QWidget* Form::buildSurface() {
-    const QSize design(px(design_.clientWidth), px(design_.clientHeight));
-    auto* surface = new Surface(design);
-    surface->setFont(fontFor(FontDesign{}));
-    if (QColor back = colourFor(design_.backColour); back.isValid()) {
-        QPalette pal = surface->palette();
-        pal.setColor(QPalette::Window, back);
-        surface->setPalette(pal);
-        surface->setAutoFillBackground(true);
-    }
-    surface->resize(design);
+    BuiltWindow built = WindowBuilder(design_).build(area);
     controls_.clear();
-    for (const auto& [name, widget] : buildControls(design_, surface))
+    for (const auto& [name, widget] : built.controls)
         controls_.insert(name.toLatin1(), widget);
-    connect(surface, &Surface::mouseMoved, this, [this] { runOwn(QG_HANDLER(Form_MouseMove)); });
-    connect(surface, &Surface::clicked, this, [this] { runOwn(QG_HANDLER(Form_Click)); });
-    surface_ = surface;
-    return surface;
-}
-
-// The main window's client area is the area that holds the child windows.
-QWidget* Form::buildMainWindow() {
-    auto* main = new QMainWindow;
-    auto* area = new QMdiArea;
-    area->setObjectName(QStringLiteral("mdiArea"));
-    if (QColor back = colourFor(design_.backColour); back.isValid())
-        area->setBackground(back);
-    area->setMinimumSize(QSize(1, 1));
-    main->setCentralWidget(area);
-    // Until the menu bar is filled; then place() adds its height.
-    main->resize(px(design_.clientWidth), px(design_.clientHeight));
-    surface_ = area;
-    return main;
-}
-
-// Names and captions the on-screen window, watches its events and builds its menus.
-void Form::adoptWindow(QWidget* window) {
-    window->setObjectName(name());
-    window->setWindowTitle(QString::fromUtf8(design_.caption));
-    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto* surface = qobject_cast<Surface*>(built.surface)) {
+        connect(surface, &Surface::mouseMoved, this, [this] { runOwn(QG_HANDLER(Form_MouseMove)); });
+        connect(surface, &Surface::clicked, this, [this] { runOwn(QG_HANDLER(Form_Click)); });
+    }
+    surface_ = built.surface;
+    QWidget* window = built.window;
     window->installEventFilter(this);
+    placement_.watch(window);
     watchDestruction(window);
     window_ = window;
     menuBarActions_.clear();
-    for (QAction* a : buildMenus(design_, window))
+    for (QAction* a : built.menus.bar)
         menuBarActions_.append(a);
+    for (const auto& [entry, target] : built.menus.windowEntries)
+        connect(entry, &QAction::triggered, this, [this, target] { emit windowRequested(target); });
 }
 
 void Form::focusFirstControl() {
@@ -342,6 +285,7 @@ void Form::markClosed() {
     if (window_) {
         disconnect(window_, &QObject::destroyed, this, nullptr);
         window_->removeEventFilter(this);
+        window_->removeEventFilter(&placement_);
     }
     window_ = nullptr;
     surface_ = nullptr;
@@ -351,8 +295,6 @@ void Form::markClosed() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-    if (filterPlacementEvent(watched, event))
-        return true;
     if (watched != window_)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
@@ -362,9 +304,6 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::WindowActivate:
         runOwn(QG_HANDLER(Form_Activate));
-        break;
-    case QEvent::WinIdChange:
-        clearNameOfUntitled();
         break;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -4,6 +4,7 @@
 
 #include "core/guard.h"
 #include "core/windowdesign.h"
+#include "core/windowplacement.h"
 
 #include <QHash>
 #include <QList>
@@ -111,6 +112,8 @@ public:
 
 signals:
     void loadedChanged(bool loaded);
+    // A menu entry that shows a window was chosen; the registry shows the named window.
+    void windowRequested(const QString& name);
 
 protected:
     // Handlers of the window's own events. Each runs inside the guard.
@@ -154,21 +157,13 @@ private:
     static void setWidgetText(QWidget* w, const QString& text);
     void runOwn(const Handler& handler);
     void buildWindow(QMdiArea* area);
-    QWidget* buildSurface();
-    QWidget* buildMainWindow();
-    void adoptWindow(QWidget* window);
-    // Window placement, in placement.cpp.
-    void place();
-    bool filterPlacementEvent(QObject* watched, QEvent* event);
-    void centreOnceFramed();
-    void maximizeIfDropped();
-    void clearNameOfUntitled();
     void focusFirstControl();
     void watchDestruction(QWidget* window);
     bool filterClose(QEvent* event);
     void markClosed();
 
     const WindowDesign& design_;
+    WindowPlacement placement_;
     QPointer<QWidget> window_;
     QPointer<QWidget> surface_;
     QHash<QByteArray, QPointer<QWidget>> controls_; // by name, filled when the window is built
@@ -176,10 +171,7 @@ private:
     QList<Binding> bindings_;
     std::map<QByteArray, int> handlerRuns_; // nodes stay put, so connections hold their counter
     bool closing_ = false;
-    bool windowOpen_ = false;          // built and not yet reported closed
-    bool awaitingFrame_ = false;       // to be centred again once its frame is known
-    QSize placedSize_;                 // the window's size when it was placed
-    bool awaitingFirstExpose_ = false; // opened maximized, not yet on screen
+    bool windowOpen_ = false; // built and not yet reported closed
 };
 
 } // namespace qg

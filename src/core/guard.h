@@ -2,7 +2,7 @@
 // Every event handler runs inside guard(): a run-time error stops the handler where it stands,
 // keeps what it wrote before, and is reported in a message box. The program carries on.
 
-#include "core/runerror.h"
+#include "core/rules/runerror.h"
 
 #include <QString>
 #include <exception>

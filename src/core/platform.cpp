@@ -1,11 +1,14 @@
 #include "core/platform.h"
 
+#include "core/x11windowing.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 namespace qg {
 
@@ -126,6 +129,36 @@ int QtPlatform::drawText(QPainter& painter, const QRect& rect, const QString& te
     painter.drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, plain,
                      &drawn);
     return drawn.height();
+}
+
+QEvent::Type frameReportedEvent() {
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+// On X the window manager's report is read directly: Qt refreshes its copy only on a later geometry
+// change, and until then may count a compositor's invisible borders and shadows as frame.
+QMargins QtPlatform::frameExtents(QWindow* window) {
+#ifdef QUELGEN_HAVE_XCB
+    if (x11::connected())
+        return x11::frameExtents(window);
+#endif
+    return window ? window->frameMargins() : QMargins();
+}
+
+void QtPlatform::setEmptyTitle([[maybe_unused]] QWindow* window) {
+#ifdef QUELGEN_HAVE_XCB
+    if (x11::connected())
+        x11::setEmptyTitle(window);
+#endif
+}
+
+// Elsewhere every change of frame comes with a move or resize that Qt reports itself.
+void QtPlatform::watchFrameReports() {
+#ifdef QUELGEN_HAVE_XCB
+    if (x11::connected())
+        x11::watchFrameReports();
+#endif
 }
 
 } // namespace qg

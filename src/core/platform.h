@@ -1,7 +1,9 @@
 #pragma once
 // Everything the program asks of the machine goes through here, so tests can script it.
 
+#include <QEvent>
 #include <QFont>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -11,6 +13,7 @@
 class QMessageBox;
 class QPainter;
 class QWidget;
+class QWindow;
 
 namespace qg {
 
@@ -34,14 +37,29 @@ public:
     // right and wrapped at words to its width, from its top down. Lines that wrap run on below the
     // rectangle: only the painter's device clips. Returns the height of the block drawn.
     virtual int drawText(QPainter& painter, const QRect& rect, const QString& text) = 0;
+
+    // What the window manager is asked and tells about a top-level window.
+    // The frame it has put around the window (title bar and borders), in Qt's pixels; empty while
+    // it has reported none, or puts none.
+    virtual QMargins frameExtents(QWindow* window) = 0;
+    // Has the window's title bar show nothing: with an empty title, some window managers show the
+    // application's name instead.
+    virtual void setEmptyTitle(QWindow* window) = 0;
+    // From now on posts frameReportedEvent() to a window's widget whenever the window manager
+    // reports its frame anew. Later calls do nothing.
+    virtual void watchFrameReports() = 0;
 };
+
+// The event a window's widget receives when the window manager has reported its frame anew.
+QEvent::Type frameReportedEvent();
 
 // The platform in use. Production code gets QtPlatform; tests install their own.
 Platform& platform();
 // Installs a platform (not owned) and returns the previous one; nullptr restores the default.
 Platform* setPlatform(Platform* p);
 
-// The real thing: Qt message boxes, QApplication::beep, a monotonic clock, a fixed-seed generator.
+// The real thing: Qt message boxes, QApplication::beep, a monotonic clock, a fixed-seed generator,
+// and on X the window manager's own window properties (x11windowing.cpp).
 class QtPlatform : public Platform {
 public:
     QtPlatform();
@@ -51,6 +69,9 @@ public:
     float draw() override;
     bool measureText(const QFont& font, const QString& text, QRect& rect) override;
     int drawText(QPainter& painter, const QRect& rect, const QString& text) override;
+    QMargins frameExtents(QWindow* window) override;
+    void setEmptyTitle(QWindow* window) override;
+    void watchFrameReports() override;
 
     // The box messageBox() shows, built but not shown. A text too long for the screen is cut short
     // with "…", so the box never grows wider or taller than the screen it opens on.

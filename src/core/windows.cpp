@@ -100,6 +100,8 @@ Form& Windows::get(const QString& name) {
             reportNameError(QStringLiteral("The window created for %1 is built on the design of %2.")
                                 .arg(name, QLatin1String(form->design().name)));
         instances_[name] = std::move(created);
+        connect(form, &Form::windowRequested, this,
+                [this](const QString& target) { guard([&] { show(target); }); });
         connect(form, &Form::loadedChanged, this, [this, name](bool loaded) {
             if (loaded) {
                 ended_ = false;

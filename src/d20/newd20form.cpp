@@ -2,10 +2,10 @@
 
 #include "core/combos.h"
 #include "core/controls.h"
-#include "core/numbertext.h"
+#include "core/rules/numbertext.h"
 #include "core/platform.h"
-#include "d20/d20rules.h"
-#include "d20/d20tables.h"
+#include "d20/rules/d20rules.h"
+#include "d20/rules/d20tables.h"
 
 #include <QComboBox>
 #include <QLineEdit>

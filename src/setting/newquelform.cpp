@@ -1,9 +1,9 @@
 #include "setting/newquelform.h"
 
 #include "core/combos.h"
-#include "core/numbertext.h"
+#include "core/rules/numbertext.h"
 #include "core/platform.h"
-#include "setting/queltables.h"
+#include "setting/rules/queltables.h"
 
 #include <QComboBox>
 #include <QLineEdit>

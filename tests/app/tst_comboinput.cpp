@@ -3,7 +3,7 @@
 #include "core/combos.h"
 #include "core/form.h"
 #include "d20/newd20form.h"
-#include "support/sheetboxes.h"
+#include "sheetboxes.h"
 #include "testplatform.h"
 #include "uihelpers.h"
 

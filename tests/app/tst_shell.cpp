@@ -45,6 +45,16 @@ bool centred(QWidget* window) {
     return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
 }
 
+// Whether the window's client area with the given frame around it sits in the middle of the
+// screen's free area.
+bool centredBy(QWidget* window, const QMargins& frame) {
+    const QRect area = window->screen()->availableGeometry();
+    const QRect outer = window->geometry().marginsAdded(frame);
+    const int offX = (outer.left() - area.left()) - (area.right() - outer.right());
+    const int offY = (outer.top() - area.top()) - (area.bottom() - outer.bottom());
+    return std::abs(offX) <= 1 && std::abs(offY) <= 1;
+}
+
 class DropStateOnFirstExpose : public QObject {
 public:
     DropStateOnFirstExpose(QWidget* window, Qt::WindowStates reported)
@@ -373,6 +383,58 @@ private slots:
         settle();
         QVERIFY(dropper.dropped);
         QCOMPARE(window->windowState(), Qt::WindowMaximized);
+    }
+
+    // The window manager frames a window some time after it is shown, and reports the frame on its
+    // own; the window is centred by that frame then, and once only: a later move is the user's.
+    void topLevelWindowIsCentredOnceTheWindowManagerReportsItsFrame_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QMargins>("frame");
+        QTest::newRow("splash, title bar and thin borders") << "frmSplash" << QMargins(4, 28, 4, 4);
+        QTest::newRow("about box, uneven borders") << "frmAbout" << QMargins(9, 31, 3, 6);
+        QTest::newRow("splash, title bar alone") << "frmSplash" << QMargins(0, 40, 0, 0);
+    }
+    void topLevelWindowIsCentredOnceTheWindowManagerReportsItsFrame() {
+        QFETCH(QString, window);
+        QFETCH(QMargins, frame);
+        Program p;
+        p.platform.playWindowManager = true;
+        QWidget* w = p.windows().show(window).window();
+        settle();
+        QVERIFY2(!centredBy(w, frame), "centred by a frame the window manager has not reported yet");
+        p.platform.reportFrame(w, frame);
+        QTRY_VERIFY2_WITH_TIMEOUT(centredBy(w, frame), "not centred by the frame reported", 5000);
+
+        const QPoint moved = w->pos() + QPoint(37, 23); // the user drags it away
+        w->move(moved);
+        settle();
+        p.platform.reportFrame(w, frame + QMargins(0, 6, 0, 0));
+        settle();
+        QCOMPARE(w->pos(), moved);
+    }
+
+    // Qt names a window with an empty caption after the program in the title bar; the window asks
+    // for an empty title instead, each time it is opened on screen.
+    void onlyAnUntitledWindowAsksForAnEmptyTitleBar_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("untitled");
+        QTest::newRow("splash") << "frmSplash" << true;
+        QTest::newRow("about box") << "frmAbout" << false;
+        QTest::newRow("main window") << MainWindowName << false;
+    }
+    void onlyAnUntitledWindowAsksForAnEmptyTitleBar() {
+        QFETCH(QString, window);
+        QFETCH(bool, untitled);
+        Program p;
+        for (int opening = 1; opening <= 2; ++opening) {
+            Form& form = p.windows().show(window);
+            settle();
+            QVERIFY(form.window()->windowHandle());
+            QCOMPARE(p.platform.emptyTitles.contains(form.window()->windowHandle()), untitled);
+            form.close();
+            settle();
+        }
+        QCOMPARE(p.platform.emptyTitles.size(), untitled ? 2 : 0);
     }
 
     // 4680 x 3090 twips of client area, under the menu bar, centred by the frame.

@@ -4,7 +4,7 @@
 
 #include "core/form.h"
 #include "core/guard.h"
-#include "core/numbertext.h"
+#include "core/rules/numbertext.h"
 #include "core/platform.h"
 #include "d20/newd20form.h"
 #include "support/testplatform.h"

@@ -4,7 +4,7 @@
 #include "core/controls.h"
 #include "core/form.h"
 #include "core/mdiframe.h"
-#include "core/numbertext.h"
+#include "core/rules/numbertext.h"
 #include "core/windows.h"
 #include "testplatform.h"
 

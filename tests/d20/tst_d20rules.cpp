@@ -1,6 +1,6 @@
 // The roll's arithmetic without a window: scores, hit points, wealth and the race bonus.
-#include "core/numbertext.h"
-#include "d20/d20rules.h"
+#include "core/rules/numbertext.h"
+#include "d20/rules/d20rules.h"
 
 #include <QTest>
 #include <array>

@@ -1,8 +1,8 @@
 // The D20 race table and class roll table against fixtures typed from the game's own tables, without
 // a window: each people's classes, sexes and modifiers, and the hit points and gold each class rolls.
 // What a pick and a roll show on the sheet is checked against the same fixtures in tst_newd20form.
-#include "d20/d20rules.h"
-#include "d20/d20tables.h"
+#include "d20/rules/d20rules.h"
+#include "d20/rules/d20tables.h"
 #include "support/d20fixtures.h"
 
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "core/controls.h"
 #include "d20/newd20form.h"
 #include "support/d20fixtures.h"
-#include "support/sheetboxes.h"
+#include "sheetboxes.h"
 #include "support/testplatform.h"
 #include "support/uihelpers.h"
 

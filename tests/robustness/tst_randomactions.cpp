@@ -13,7 +13,7 @@
 #include "core/form.h"
 #include "core/guard.h"
 #include "d20/newd20form.h"
-#include "support/sheetboxes.h"
+#include "sheetboxes.h"
 #include "support/uihelpers.h"
 #include "testplatform.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/combos.h"
 #include "setting/newquelform.h"
-#include "support/sheetboxes.h"
+#include "sheetboxes.h"
 #include "support/sheettest.h"
 #include "support/testplatform.h"
 #include "support/uihelpers.h"

@@ -1,7 +1,7 @@
 // The race and archetype tables of the setting's own rules against the fixtures typed from them,
 // and looking rows up: exact keys, one row a key. What the sheet shows of them is in tst_quelselection.
 
-#include "setting/queltables.h"
+#include "setting/rules/queltables.h"
 #include "support/fixturerows.h"
 
 #include <QSet>

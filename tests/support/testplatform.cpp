@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QWidget>
 
 namespace qg::test {
 
@@ -33,6 +34,28 @@ bool TestPlatform::measureText(const QFont& font, const QString& text, QRect& re
 
 int TestPlatform::drawText(QPainter& painter, const QRect& rect, const QString& text) {
     return real_.drawText(painter, rect, text);
+}
+
+QMargins TestPlatform::frameExtents(QWindow* window) {
+    if (!playWindowManager)
+        return real_.frameExtents(window);
+    for (const auto& [reported, frame] : reportedFrames_)
+        if (reported == window)
+            return frame;
+    return {};
+}
+
+void TestPlatform::setEmptyTitle(QWindow* window) {
+    emptyTitles.append(window);
+    real_.setEmptyTitle(window);
+}
+
+void TestPlatform::reportFrame(QWidget* window, const QMargins& frame) {
+    QWindow* handle = window->windowHandle();
+    QVERIFY2(handle, "a frame was reported for a window that is not on screen");
+    reportedFrames_.removeIf([handle](const auto& entry) { return entry.first == handle; });
+    reportedFrames_.append({handle, frame});
+    QCoreApplication::postEvent(window, new QEvent(frameReportedEvent()));
 }
 
 NameErrors::NameErrors() {

@@ -1,16 +1,20 @@
 #pragma once
-// A platform for tests: scripted draws, captured message boxes and beeps, a settable clock.
-// Installing it also builds the full window registry, as the program does at start.
+// A platform for tests: scripted draws, captured message boxes and beeps, a settable clock, and a
+// window manager a test can play. Installing it also builds the full window registry, as the
+// program does at start.
 
 #include "core/guard.h"
 #include "core/platform.h"
 #include "core/windows.h"
-#include "support/driving.h"
+#include "driving.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
+#include <QWindow>
 #include <deque>
 #include <memory>
+#include <utility>
 
 namespace qg::test {
 
@@ -28,6 +32,13 @@ public:
     float draw() override; // next scripted draw; fails the test when none is left
     bool measureText(const QFont& font, const QString& text, QRect& rect) override;
     int drawText(QPainter& painter, const QRect& rect, const QString& text) override;
+    QMargins frameExtents(QWindow* window) override;
+    void setEmptyTitle(QWindow* window) override;
+    void watchFrameReports() override { real_.watchFrameReports(); }
+
+    // Plays the window manager: reports the window's frame (left, top, right, bottom) and tells the
+    // window so. Only frames reported so count while playWindowManager is set.
+    void reportFrame(QWidget* window, const QMargins& frame);
 
     // Appends draws to the script.
     void script(std::initializer_list<float> values) { draws.insert(draws.end(), values); }
@@ -40,9 +51,14 @@ public:
     bool failMeasuring = false;
     // Whether draw() falls back to the real generator once the script is empty.
     bool realDrawsWhenEmpty = false;
+    // While set, a window has no frame until reportFrame() reports one; else Qt's platform tells.
+    bool playWindowManager = false;
+    // The windows asked to show an empty title bar, in order.
+    QList<QPointer<QWindow>> emptyTitles;
 
 private:
     QtPlatform real_;
+    QList<std::pair<QPointer<QWindow>, QMargins>> reportedFrames_;
 };
 
 // While it lives, a name that no window or design has (see reportNameError) fails the running test,

@@ -3,7 +3,7 @@
 // following the Tab order, choosing menu entries.
 
 #include "core/form.h"
-#include "support/driving.h"
+#include "driving.h"
 
 #include <QComboBox>
 #include <QList>

@@ -3,7 +3,7 @@
 // [0, 1); every product and sum is worked out in double precision, where it is exact, so only
 // the rounding and floor steps change values.
 
-#include "d20/d20tables.h"
+#include "d20/rules/d20tables.h"
 
 #include <QString>
 #include <cstdint>

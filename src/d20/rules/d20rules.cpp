@@ -1,6 +1,6 @@
-#include "d20/d20rules.h"
+#include "d20/rules/d20rules.h"
 
-#include "core/numbertext.h"
+#include "core/rules/numbertext.h"
 
 #include <cmath>
 

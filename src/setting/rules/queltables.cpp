@@ -1,4 +1,4 @@
-#include "setting/queltables.h"
+#include "setting/rules/queltables.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "core/numbertext.h"
+#include "core/rules/numbertext.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "d20/d20tables.h"
+#include "d20/rules/d20tables.h"
 
 namespace qg::d20 {
 

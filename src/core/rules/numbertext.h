@@ -1,7 +1,7 @@
 #pragma once
 // Numbers as the sheets hold them: decimal text in a box, read back as 16-bit integers.
 
-#include "core/runerror.h"
+#include "core/rules/runerror.h"
 
 #include <QString>
 #include <cstdint>

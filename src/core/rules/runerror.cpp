@@ -1,4 +1,4 @@
-#include "core/runerror.h"
+#include "core/rules/runerror.h"
 
 namespace qg {
 
