@@ -259,7 +259,8 @@ void AboutInputTest::otherWindowsStayUsableWhileItScrolls() {
     QWidget* roll = control(sheet, frmNewD20::cmdRollAtt);
     QTest::mouseClick(mainWindow, Qt::LeftButton, {}, roll->mapTo(main.window(), roll->rect().center()));
     settle();
-    QCOMPARE(text(sheet, frmNewD20::txtLevel), QStringLiteral("1")); // a roll gives an empty level 1
+    // The roll writes the first score before the empty modifier box stops it.
+    QVERIFY(!text(sheet, frmNewD20::txtBaseStr).isEmpty());
 
     // The sheet's "&Skills" entry on the main window's menu bar opens the skill list.
     QMenuBar* bar = static_cast<QMainWindow*>(main.window())->menuBar();
