@@ -108,6 +108,9 @@ void NewD20Form::cmbRace_click() {
 void NewD20Form::cmdRollAtt_Click() {
     if (ui.cmbClass->currentText().isEmpty()) {
         platform().messageBox(QStringLiteral("Class Can Not be Empty"), appTitle(), Platform::Icon::None);
+        // Events run while the message is up; the sheet may have been closed meanwhile.
+        if (!isLoaded())
+            return;
     } else {
         for (const AttributeRow& row : Attributes) {
             const float u = platform().draw();
