@@ -402,18 +402,19 @@ QWidget* openBare(const Shape& s, QMainWindow* host) {
 
 // The D20 sheet's race pick and roll in plain Qt: widget pointers kept, texts parsed by Qt.
 void wireBareD20(QWidget* sheet, QtPlatform& dice) {
-    auto find = [sheet](const QString& name) { return sheet->findChild<QWidget*>(name); };
-    auto* race = static_cast<QComboBox*>(find(QStringLiteral("cmbRace")));
-    auto* classes = static_cast<QComboBox*>(find(QStringLiteral("cmbClass")));
-    auto* sexes = static_cast<QComboBox*>(find(QStringLiteral("cmbSex")));
-    auto* level = static_cast<QLineEdit*>(find(QStringLiteral("txtLevel")));
-    auto* hitPoints = static_cast<QLineEdit*>(find(QStringLiteral("txtHitPoints")));
-    auto* gold = static_cast<QLineEdit*>(find(QStringLiteral("txtGold")));
+    // The bare sheet's widgets carry the design's names, so the sheet's own constants find them.
+    auto find = [sheet]<class W>(Control<W> c) { return sheet->findChild<W*>(QString::fromLatin1(c.name)); };
+    auto* race = find(frmNewD20::cmbRace);
+    auto* classes = find(frmNewD20::cmbClass);
+    auto* sexes = find(frmNewD20::cmbSex);
+    auto* level = find(frmNewD20::txtLevel);
+    auto* hitPoints = find(frmNewD20::txtHitPoints);
+    auto* gold = find(frmNewD20::txtGold);
     std::array<QLineEdit*, d20::AttributeCount> base{}, modifier{}, modified{};
-    for (int i = 0; i < d20::AttributeCount; ++i) {
-        base[size_t(i)] = static_cast<QLineEdit*>(find(test::D20BaseBoxes[i]));
-        modifier[size_t(i)] = static_cast<QLineEdit*>(find(test::D20ModifierBoxes[i]));
-        modified[size_t(i)] = static_cast<QLineEdit*>(find(test::D20ModifiedBoxes[i]));
+    for (size_t i = 0; i < base.size(); ++i) {
+        base[i] = find(test::D20BaseBoxes[i]);
+        modifier[i] = find(test::D20ModifierBoxes[i]);
+        modified[i] = find(test::D20ModifiedBoxes[i]);
     }
     auto pickRace = [=] {
         for (QComboBox* c : {classes, sexes})
@@ -464,8 +465,7 @@ void wireBareD20(QWidget* sheet, QtPlatform& dice) {
         };
     };
     QObject::connect(race, &QComboBox::activated, race, guarded(pickRace));
-    QObject::connect(static_cast<QPushButton*>(find(QStringLiteral("cmdRollAtt"))), &QPushButton::clicked,
-                     race, guarded(roll));
+    QObject::connect(find(frmNewD20::cmdRollAtt), &QPushButton::clicked, race, guarded(roll));
 }
 
 // ---- Measuring ----
@@ -710,8 +710,8 @@ int main(int argc, char** argv) {
         wireBareD20(bareSheet, bareDice);
         quelTurn();
         Form& sheet = program->show(QStringLiteral("frmNewD20"));
-        auto* quelRace = sheet.control<QComboBox>("cmbRace");
-        auto* bareRace = bareSheet->findChild<QComboBox*>(QStringLiteral("cmbRace"));
+        auto* quelRace = test::control(sheet, frmNewD20::cmbRace);
+        auto* bareRace = bareSheet->findChild<QComboBox*>(QString::fromLatin1(frmNewD20::cmbRace.name));
         const int peoples[2] = {0, quelRace->findText(QStringLiteral("Safazes"))};
         int pick = 0;
         auto pickRace = [&](QComboBox* race) {

@@ -11,8 +11,8 @@
 #include "core/form.h"
 #include "core/windows.h"
 #include "d20/newd20form.h"
-#include "setting/newquelform.h"
 #include "driving.h"
+#include "setting/newquelform.h"
 #include "world/religionform.h"
 
 #include <QAbstractButton>
@@ -54,7 +54,7 @@ qg::Form& loaded(const QString& name) {
 }
 
 template <class W> W* need(qg::Form& form, const char* name) {
-    W* w = form.control<W>(name);
+    W* w = qg::test::control<W>(form, name);
     if (!w)
         fail(form.name() + QStringLiteral(" has no control ") + QLatin1String(name));
     return w;
@@ -122,7 +122,7 @@ void run(Shooter& shooter) {
     pick(d20, qg::frmNewD20::cmbSex, QStringLiteral("Female"));
     type(d20, "txtName", QStringLiteral("Ysolde"));
     type(d20, "txtAge", QStringLiteral("24"));
-    QTest::mouseClick(need<QPushButton>(d20, "cmdRollAtt"), Qt::LeftButton);
+    QTest::mouseClick(need<QPushButton>(d20, qg::frmNewD20::cmdRollAtt.name), Qt::LeftButton);
     shooter.shoot(topLevelOf(d20), QStringLiteral("d20-sheet"));
 
     // Equipment, from the sheet's own menu, with a few things ticked.

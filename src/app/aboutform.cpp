@@ -37,8 +37,6 @@ constexpr WindowDesign Design =
 constexpr std::uint32_t FrameInterval = 40;
 
 void setForeColour(QWidget* w, long colour) {
-    if (!w)
-        return;
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, colourFor(colour));
     w->setPalette(pal);
@@ -98,24 +96,28 @@ AboutForm::AboutForm() : Form(Design) {
     });
 }
 
+void AboutForm::bindView() {
+    bind(ui.picScroll, picScroll);
+    bind(ui.Label1, Label1);
+    bind(ui.lblExit, lblExit);
+}
+
 void AboutForm::connectHandlers() {
     // The window surface, the box and the heading each take their own mouse moves, so only a move
     // over the bare surface turns EXIT back to yellow.
     surface()->setMouseTracking(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{control(picScroll), control(Label1), control(lblExit)})
-        if (w)
-            w->setMouseTracking(true);
-    on(lblExit, &Label::mouseMoved, QG_HANDLER(lblExit_MouseMove));
-    on(lblExit, &Label::clicked, QG_HANDLER(lblExit_Click));
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.picScroll, ui.Label1, ui.lblExit})
+        w->setMouseTracking(true);
+    connect(ui.lblExit, &Label::mouseMoved, this, guarded(this, &AboutForm::lblExit_MouseMove));
+    connect(ui.lblExit, &Label::clicked, this, guarded(this, &AboutForm::lblExit_Click));
     // A screen reader can press EXIT; Escape closes the box as the window's close command does.
-    if (QWidget* exit = control(lblExit))
-        offerPress(exit);
+    offerPress(ui.lblExit);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window());
     connect(escape, &QShortcut::activated, this, [this] { guard([this] { close(); }); });
 }
 
 void AboutForm::Form_Load() {
-    auto* pic = control(picScroll);
+    PictureBox* pic = ui.picScroll;
     pic->setBackColour(colourFor(Black)); // the builder colours the palette, not the drawing surface
     pic->setForeColour(colourFor(Yellow));
     QFont font = pic->font();
@@ -141,11 +143,11 @@ void AboutForm::Form_Unload() {
 }
 
 void AboutForm::Form_MouseMove() {
-    setForeColour(control(lblExit), Yellow);
+    setForeColour(ui.lblExit, Yellow);
 }
 
 void AboutForm::lblExit_MouseMove() {
-    setForeColour(control(lblExit), Red);
+    setForeColour(ui.lblExit, Red);
 }
 
 void AboutForm::lblExit_Click() {
@@ -156,7 +158,7 @@ void AboutForm::lblExit_Click() {
 // Starts a run from the bottom of the box; a run already going simply starts over.
 void AboutForm::ScrollCredits() {
     window()->repaint();
-    auto* pic = control(picScroll);
+    PictureBox* pic = ui.picScroll;
     QRect measured(0, 0, 0, 0);
     if (!platform().measureText(pic->font(), credits(), measured)) {
         platform().messageBox(QStringLiteral("Error scrolling text"), appTitle(), Platform::Icon::Warning);
@@ -189,7 +191,7 @@ void AboutForm::scrollPass() {
 }
 
 void AboutForm::drawFrame() {
-    auto* pic = control(picScroll);
+    PictureBox* pic = ui.picScroll;
     pic->clear();
     const QSize size(rctText.Right - rctText.Left, rctText.Bottom - rctText.Top);
     if (textImage_.isNull() || textSize_ != size || textColour_ != pic->foreColour() ||

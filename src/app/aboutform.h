@@ -19,6 +19,12 @@ constexpr Control<PictureBox> picScroll{"picScroll"};
 constexpr Control<Label> Label1{"Label1"}, lblExit{"lblExit"};
 } // namespace frmAbout
 
+// The about box's controls as its code reaches them, while the box is open.
+struct AboutView {
+    PictureBox* picScroll = nullptr;
+    Label *Label1 = nullptr, *lblExit = nullptr;
+};
+
 class AboutForm : public Form {
     Q_OBJECT
 public:
@@ -44,6 +50,7 @@ protected:
     void Form_Unload() override;
     void Form_Activate() override;
     void Form_MouseMove() override;
+    void bindView() override;
     void connectHandlers() override;
 
 private:
@@ -75,6 +82,7 @@ private:
     // program.
     QPointer<QWindow> lastFocus_;
     bool focusOutside_ = false;
+    AboutView ui;
 };
 
 } // namespace qg

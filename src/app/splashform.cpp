@@ -60,20 +60,26 @@ const WindowDesign& SplashForm::formDesign() {
     return frmSplash::Design;
 }
 
+void SplashForm::bindView() {
+    bind(ui.Frame1, Frame1);
+    bind(ui.imgLogo, imgLogo);
+    bind(ui.lblVersion, lblVersion);
+    bind(ui.lblProductName, lblProductName);
+}
+
 void SplashForm::connectHandlers() {
-    on(Frame1, &qg::Frame::clicked, QG_HANDLER(Frame1_Click));
-    on(imgLogo, &qg::Image::clicked, QG_HANDLER(imgLogo_Click));
+    connect(ui.Frame1, &qg::Frame::clicked, this, guarded(this, &SplashForm::Frame1_Click));
+    connect(ui.imgLogo, &qg::Image::clicked, this, guarded(this, &SplashForm::imgLogo_Click));
 }
 
 void SplashForm::Form_Load() {
-    setText(lblVersion, QStringLiteral("Version %1.%2.%3")
-                            .arg(build::VersionMajor)
-                            .arg(build::VersionMinor)
-                            .arg(build::VersionTweak));
-    setText(lblProductName, appTitle());
-    for (Control<Label> name : {lblVersion, lblProductName})
-        if (QWidget* label = control(name))
-            label->resize(label->sizeHint());
+    ui.lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+                               .arg(build::VersionMajor)
+                               .arg(build::VersionMinor)
+                               .arg(build::VersionTweak));
+    ui.lblProductName->setText(appTitle());
+    for (Label* label : {ui.lblVersion, ui.lblProductName})
+        label->resize(label->sizeHint());
 }
 
 // Only keys that yield a character dismiss; Shift, arrows and function keys do not.

@@ -12,6 +12,13 @@ constexpr Control<Image> imgLogo{"imgLogo"};
 constexpr Control<Label> lblVersion{"lblVersion"}, lblProductName{"lblProductName"};
 } // namespace frmSplash
 
+// The splash window's controls as its code reaches them, while the window is open.
+struct SplashView {
+    Frame* Frame1 = nullptr;
+    Image* imgLogo = nullptr;
+    Label *lblVersion = nullptr, *lblProductName = nullptr;
+};
+
 class SplashForm : public Form {
     Q_OBJECT
 public:
@@ -21,12 +28,15 @@ public:
 protected:
     void Form_Load() override;
     void Form_KeyPress(QKeyEvent* event) override;
+    void bindView() override;
     void connectHandlers() override;
 
 private:
     void Frame1_Click() { dismiss(); }
     void imgLogo_Click() { dismiss(); }
     void dismiss();
+
+    SplashView ui;
 };
 
 } // namespace qg

@@ -47,8 +47,6 @@ static int sortedPlace(const QComboBox* combo, const QString& item) {
 }
 
 void appendItems(QComboBox* combo, const QStringList& items) {
-    if (!combo)
-        return;
     const QString shown = combo->currentText();
     const int selected = combo->currentIndex();
     const QString selectedText = selected >= 0 ? combo->itemText(selected) : QString();
@@ -73,8 +71,6 @@ void appendItem(QComboBox* combo, const QString& item) {
 }
 
 void clearCombo(QComboBox* combo) {
-    if (!combo)
-        return;
     const bool blocked = combo->blockSignals(true);
     combo->clear();
     if (combo->isEditable())
@@ -83,8 +79,6 @@ void clearCombo(QComboBox* combo) {
 }
 
 void selectEntry(QComboBox* combo, int index) {
-    if (!combo)
-        return;
     combo->setCurrentIndex(index);
     showFromStart(combo); // also for a plain QComboBox
     emit combo->activated(index);

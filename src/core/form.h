@@ -12,8 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
-#include <map>
-#include <type_traits>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -27,21 +26,6 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace qg {
-
-// A handler with its name, which handlerRuns() and the name checks go by.
-struct Handler {
-    const char* name;
-    std::function<void()> run;
-};
-
-template <class> struct MemberOf;
-template <class C, class T> struct MemberOf<T C::*> { using Class = C; };
-
-// A member function of the form as a handler, its name written once: QG_HANDLER(cmbRace_click).
-#define QG_HANDLER(function)                                                                                 \
-    ::qg::Handler {                                                                                          \
-#function, [this] { function(); }                                                                    \
-    }
 
 class Form : public QObject {
     Q_OBJECT
@@ -61,48 +45,14 @@ public:
     // The child window's frame inside the main window (child windows only).
     QMdiSubWindow* subWindow() const;
 
-    // A control; null while the window is not loaded. A name the design does not have, or a control
-    // of another kind than W, is reported (reportNameError) and gives null too.
-    template <class W> W* control(Control<W> c) const {
-        QWidget* w = controlWidget(c.name);
-        auto* typed = qobject_cast<W*>(w);
-        if (w && !typed)
-            wrongKind(c.name, nullptr, W::staticMetaObject.className());
-        return typed;
-    }
-    // The text of a text box, combo box, label, check box or button.
-    template <class W> QString text(Control<W> c) const { return widgetText(control(c)); }
-    template <class W> void setText(Control<W> c, const QString& text) { setWidgetText(control(c), text); }
-
-    // The same by a name given at run time, for code that walks a design and for tests.
-    template <class W = QWidget> W* control(const char* name) const {
-        return qobject_cast<W*>(controlWidget(name));
-    }
-    QWidget* controlWidget(const char* name) const;
-    QString text(const char* controlName) const { return widgetText(controlWidget(controlName)); }
-    void setText(const char* controlName, const QString& text) {
-        setWidgetText(controlWidget(controlName), text);
-    }
     // Whether the design has a control or a menu entry of that name; never reports.
     bool hasControl(const char* name) const;
     bool hasMenuEntry(const char* name) const;
 
     // The entries standing on this window's own menu bar (level 0), or none.
     QList<QAction*> menuBarActions() const;
-    // A menu entry by name; null while not loaded. An unknown name is reported as for control().
+    // A menu entry by name; null while not loaded. A name the design lacks is reported (reportNameError).
     QAction* menuAction(const char* name) const;
-
-    // A handler bound by on() or onMenu() during the latest load, whether or not its control exists.
-    struct Binding {
-        QByteArray control; // a control or a menu entry
-        QByteArray handler;
-        bool menu = false;
-    };
-    const QList<Binding>& bindings() const { return bindings_; }
-    // How often the named handler has run since the instance was created: a handler bound by on()
-    // or onMenu(), or one of the window's own (Form_Load, Form_Unload, Form_Activate, Form_KeyPress,
-    // Form_MouseMove, Form_Click). A name never bound is reported and counts 0.
-    int handlerRuns(const char* handlerName) const;
 
     // Used by the window registry.
     void load(QMdiArea* area);
@@ -123,39 +73,31 @@ protected:
     virtual void Form_KeyPress(QKeyEvent*) {}
     virtual void Form_MouseMove() {}
     virtual void Form_Click() {}
-    // Connects control events to handlers; runs after the controls exist, before Form_Load.
+    // Points the window's view at its controls: a list of bind(ui.member, constant), one per entry.
+    // Runs each time the window is loaded, once its controls exist.
+    virtual void bindView() {}
+    // Connects control events to handlers; runs after the view is bound, before Form_Load.
     virtual void connectHandlers() {}
-    // Called before the widgets are destroyed (after Form_Unload).
+    // Called before the widgets are destroyed (after Form_Unload), while the view still holds them.
     virtual void aboutToDestroyWidgets() {}
 
-    // Connects a control's signal to a handler, which runs inside the guard. Write the handler as
-    // QG_HANDLER(cmbRace_click). A control the design does not have, or of another kind, is reported.
-    template <class W, class Signal> void on(Control<W> c, Signal signal, Handler handler) {
-        static_assert(std::is_base_of_v<typename MemberOf<Signal>::Class, W>,
-                      "the signal is not one of this control's kind");
-        int* runs = bind(c.name, handler.name, false);
-        QWidget* w = controlWidget(c.name);
-        auto* sender = qobject_cast<W*>(w);
-        if (w && !sender)
-            wrongKind(c.name, handler.name, W::staticMetaObject.className());
-        if (sender)
-            QObject::connect(sender, signal, this, [runs, run = std::move(handler.run)] {
-                ++*runs;
-                guard(run);
-            });
+    // Points a view entry at the control built for its design row, until the window closes. A row
+    // the design lacks, or of another kind than W, is reported, and the window does not open.
+    template <class W> void bind(W*& entry, Control<W> c) {
+        entry = qobject_cast<W*>(builtControl(c.name));
+        if (!entry)
+            viewMismatch(c.name, W::staticMetaObject.className());
+        viewEntries_.push_back([&entry] { entry = nullptr; });
     }
-    // Connects a menu entry to a handler, which runs inside the guard.
-    void onMenu(MenuEntry entry, Handler handler);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int* bind(const char* controlName, const char* handlerName, bool menu);
-    // handlerName is null for a lookup outside a binding.
-    void wrongKind(const char* controlName, const char* handlerName, const char* kind) const;
-    static QString widgetText(QWidget* w);
-    static void setWidgetText(QWidget* w, const QString& text);
-    void runOwn(const Handler& handler);
+    // The control built for a design row, or null; never reports.
+    QWidget* builtControl(const char* name) const;
+    void viewMismatch(const char* controlName, const char* kind);
+    void clearView();
+    void discardWindow();
     void buildWindow(QMdiArea* area);
     void focusFirstControl();
     void watchDestruction(QWidget* window);
@@ -168,8 +110,8 @@ private:
     QPointer<QWidget> surface_;
     QHash<QByteArray, QPointer<QWidget>> controls_; // by name, filled when the window is built
     QList<QPointer<QAction>> menuBarActions_;
-    QList<Binding> bindings_;
-    std::map<QByteArray, int> handlerRuns_; // nodes stay put, so connections hold their counter
+    std::vector<std::function<void()>> viewEntries_; // each clears one entry of the view
+    bool viewComplete_ = false;                      // every entry found its control on this load
     bool closing_ = false;
     bool windowOpen_ = false; // built and not yet reported closed
 };

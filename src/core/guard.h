@@ -28,6 +28,12 @@ template <class Handler> void guard(Handler&& handler) {
     }
 }
 
+// A slot that runs a handler of `form` inside the guard, for connecting a control to it:
+//   connect(ui.cmbRace, &QComboBox::activated, this, guarded(this, &NewD20Form::cmbRace_click));
+template <class F> auto guarded(F* form, void (F::*handler)()) {
+    return [form, handler] { guard([form, handler] { (form->*handler)(); }); };
+}
+
 // A name that no window or design has, or that two of them share: a slip in the program, never the
 // user's doing. Debug builds stop at an assertion; other builds log the message as a warning.
 // A hook, when set, takes the report instead (tests use it to fail the running test in any build).

@@ -18,15 +18,10 @@ class Image;
 class Label;
 class PictureBox;
 
-// A control that code touches, named once. Its design row, its lookups (Form::control) and its
-// handler bindings (Form::on) all take this constant, so a misspelt name does not compile, nor does
-// a control used as another kind than its row makes it. W is the widget the builder makes for it.
+// A control that code touches, named once. Its design row and its window's view (Form::bind) both
+// take this constant, so a misspelt name does not compile, nor does a control used as another kind
+// than its row makes it. W is the widget the builder makes for it.
 template <class W> struct Control { const char* name; };
-
-// A menu entry that code binds a handler to.
-struct MenuEntry {
-    const char* name;
-};
 
 enum class ControlKind {
     Label,

@@ -2,8 +2,9 @@
 
 #include "core/combos.h"
 #include "core/controls.h"
-#include "core/rules/numbertext.h"
 #include "core/platform.h"
+#include "core/rules/numbertext.h"
+#include "core/textbox.h"
 #include "d20/rules/d20rules.h"
 #include "d20/rules/d20tables.h"
 
@@ -21,95 +22,127 @@ namespace {
 
 // One row per attribute in roll order: the boxes and the values the roll keeps.
 struct AttributeRow {
-    Control<QLineEdit> baseBox;
-    Control<QLineEdit> modifierBox;
-    Control<QLineEdit> modifiedBox;
+    QLineEdit* NewD20View::*baseBox;
+    QLineEdit* NewD20View::*modifierBox;
+    QLineEdit* NewD20View::*modifiedBox;
     std::int16_t NewD20Form::*base;
     std::int16_t NewD20Form::*modifier;
 };
 
+// clang-format off
 constexpr AttributeRow Attributes[] = {
-    {txtBaseStr, txtStrModifier, txtStrMod, &NewD20Form::intBaseStr, &NewD20Form::intStrModifier},
-    {txtBaseDex, txtDexModifier, txtDexMod, &NewD20Form::intBaseDex, &NewD20Form::intDexModifier},
-    {txtBaseCon, txtConModifier, txtConMod, &NewD20Form::intBaseCon, &NewD20Form::intConModifier},
-    {txtBaseWis, txtWisModifier, txtWisMod, &NewD20Form::intBaseWis, &NewD20Form::intWisModifier},
-    {txtBaseInt, txtIntModifier, txtIntMod, &NewD20Form::intBaseInt, &NewD20Form::intIntModifier},
-    {txtBaseCha, txtChaModifier, txtChaMod, &NewD20Form::intBaseCha, &NewD20Form::intChaModifier},
+    {&NewD20View::txtBaseStr, &NewD20View::txtStrModifier, &NewD20View::txtStrMod, &NewD20Form::intBaseStr, &NewD20Form::intStrModifier},
+    {&NewD20View::txtBaseDex, &NewD20View::txtDexModifier, &NewD20View::txtDexMod, &NewD20Form::intBaseDex, &NewD20Form::intDexModifier},
+    {&NewD20View::txtBaseCon, &NewD20View::txtConModifier, &NewD20View::txtConMod, &NewD20Form::intBaseCon, &NewD20Form::intConModifier},
+    {&NewD20View::txtBaseWis, &NewD20View::txtWisModifier, &NewD20View::txtWisMod, &NewD20Form::intBaseWis, &NewD20Form::intWisModifier},
+    {&NewD20View::txtBaseInt, &NewD20View::txtIntModifier, &NewD20View::txtIntMod, &NewD20Form::intBaseInt, &NewD20Form::intIntModifier},
+    {&NewD20View::txtBaseCha, &NewD20View::txtChaModifier, &NewD20View::txtChaMod, &NewD20Form::intBaseCha, &NewD20Form::intChaModifier},
 };
+// clang-format on
 static_assert(std::size(Attributes) == d20::AttributeCount);
 
 } // namespace
 
 NewD20Form::NewD20Form() : Form(formDesign()) {}
 
+void NewD20Form::bindView() {
+    bind(ui.frmCharInfo, frmCharInfo);
+    bind(ui.txtWieght, txtWieght);
+    bind(ui.List2, List2);
+    bind(ui.Label2, Label2);
+    bind(ui.cmbRace, cmbRace);
+    bind(ui.cmbClass, cmbClass);
+    bind(ui.cmbSex, cmbSex);
+    bind(ui.cmdRollAtt, cmdRollAtt);
+    bind(ui.txtLevel, txtLevel);
+    bind(ui.txtHitPoints, txtHitPoints);
+    bind(ui.txtGold, txtGold);
+    bind(ui.txtBaseStr, txtBaseStr);
+    bind(ui.txtStrModifier, txtStrModifier);
+    bind(ui.txtStrMod, txtStrMod);
+    bind(ui.txtBaseDex, txtBaseDex);
+    bind(ui.txtDexModifier, txtDexModifier);
+    bind(ui.txtDexMod, txtDexMod);
+    bind(ui.txtBaseCon, txtBaseCon);
+    bind(ui.txtConModifier, txtConModifier);
+    bind(ui.txtConMod, txtConMod);
+    bind(ui.txtBaseWis, txtBaseWis);
+    bind(ui.txtWisModifier, txtWisModifier);
+    bind(ui.txtWisMod, txtWisMod);
+    bind(ui.txtBaseInt, txtBaseInt);
+    bind(ui.txtIntModifier, txtIntModifier);
+    bind(ui.txtIntMod, txtIntMod);
+    bind(ui.txtBaseCha, txtBaseCha);
+    bind(ui.txtChaModifier, txtChaModifier);
+    bind(ui.txtChaMod, txtChaMod);
+}
+
 void NewD20Form::connectHandlers() {
-    on(cmbRace, &QComboBox::activated, QG_HANDLER(cmbRace_click));
-    on(cmdRollAtt, &QPushButton::clicked, QG_HANDLER(cmdRollAtt_Click));
+    connect(ui.cmbRace, &QComboBox::activated, this, guarded(this, &NewD20Form::cmbRace_click));
+    connect(ui.cmdRollAtt, &QPushButton::clicked, this, guarded(this, &NewD20Form::cmdRollAtt_Click));
 }
 
 void NewD20Form::Form_Load() {
     // An opaque frame hides the stray boxes lying behind it. The two that keep a place in the Tab
     // order show, above the frame, only while they have the focus, so that what is typed into them
     // is seen; hidden, a screen reader does not take them for showing either.
-    if (QWidget* frame = control(frmCharInfo))
-        frame->setAutoFillBackground(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{control(txtWieght), control(List2)})
-        if (w)
-            Surface::showOnlyWhileFocused(w);
-    if (QWidget* label = control(Label2))
-        label->hide();
-    appendItems(control(cmbRace), d20::raceNames());
+    ui.frmCharInfo->setAutoFillBackground(true);
+    Surface::showOnlyWhileFocused(ui.txtWieght);
+    Surface::showOnlyWhileFocused(ui.List2);
+    ui.Label2->hide();
+    appendItems(ui.cmbRace, d20::raceNames());
 }
 
 void NewD20Form::cmbRace_click() {
-    auto* classes = control(cmbClass);
-    auto* sexes = control(cmbSex);
-    clearCombo(classes);
-    clearCombo(sexes);
-    const d20::Race* race = d20::findRace(text(cmbRace));
+    clearCombo(ui.cmbClass);
+    clearCombo(ui.cmbSex);
+    const d20::Race* race = d20::findRace(ui.cmbRace->currentText());
     if (!race)
         return;
-    appendItems(classes, d20::classList(*race));
+    appendItems(ui.cmbClass, d20::classList(*race));
     for (int i = 0; i < d20::AttributeCount; ++i)
-        setText(Attributes[i].modifierBox, numberText(race->modifiers[size_t(i)]));
-    appendItems(sexes, d20::sexList(*race));
+        writeText(ui.*Attributes[i].modifierBox, numberText(race->modifiers[size_t(i)]));
+    appendItems(ui.cmbSex, d20::sexList(*race));
 }
 
 void NewD20Form::cmdRollAtt_Click() {
-    if (text(cmbClass).isEmpty()) {
+    if (ui.cmbClass->currentText().isEmpty()) {
         platform().messageBox(QStringLiteral("Class Can Not be Empty"), appTitle(), Platform::Icon::None);
+        // Events run while the message is up; the sheet may have been closed meanwhile.
+        if (!isLoaded())
+            return;
     } else {
         for (const AttributeRow& row : Attributes) {
             const float u = platform().draw();
             const float v = platform().draw();
             this->*row.base = d20::baseScore(u, v);
-            setText(row.baseBox, numberText(this->*row.base));
-            this->*row.modifier = toInt16(text(row.modifierBox));
-            setText(row.modifiedBox, numberText(add16(this->*row.modifier, this->*row.base)));
+            writeText(ui.*row.baseBox, numberText(this->*row.base));
+            this->*row.modifier = toInt16((ui.*row.modifierBox)->text());
+            writeText(ui.*row.modifiedBox, numberText(add16(this->*row.modifier, this->*row.base)));
         }
     }
 
-    const QString level = text(txtLevel);
+    const QString level = ui.txtLevel->text();
     if (level.isEmpty()) {
         intLevel = 1;
-        setText(txtLevel, numberText(intLevel));
+        writeText(ui.txtLevel, numberText(intLevel));
     } else {
         intLevel = toInt16(level);
     }
 
-    if (const d20::ClassRoll* roll = d20::findClassRoll(text(cmbClass))) {
-        const d20::Race* race = d20::findRace(text(cmbRace));
+    if (const d20::ClassRoll* roll = d20::findClassRoll(ui.cmbClass->currentText())) {
+        const d20::Race* race = d20::findRace(ui.cmbRace->currentText());
         const float u = platform().draw();
         const float v = platform().draw();
         const float points = d20::hitPoints(*roll, race, intLevel, u, v);
-        setText(txtHitPoints, numberText(static_cast<long long>(points)));
+        writeText(ui.txtHitPoints, numberText(static_cast<long long>(points)));
         std::vector<float> draws;
         for (int i = 0; i < roll->n; ++i)
             draws.push_back(platform().draw());
         intGold = d20::wealth(*roll, draws);
     }
 
-    setText(txtGold, numberText(add16(intGold, d20::raceBonus(text(cmbRace)))));
+    writeText(ui.txtGold, numberText(add16(intGold, d20::raceBonus(ui.cmbRace->currentText()))));
 }
 
 } // namespace qg

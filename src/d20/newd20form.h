@@ -33,6 +33,24 @@ constexpr Control<QLineEdit> txtBaseCha{"txtBaseCha"}, txtChaModifier{"txtChaMod
     txtChaMod{"txtChaMod"};
 } // namespace frmNewD20
 
+// The sheet's controls as its code reaches them, while the sheet is open.
+struct NewD20View {
+    Frame* frmCharInfo = nullptr;
+    QLineEdit* txtWieght = nullptr;
+    QListWidget* List2 = nullptr;
+    Label* Label2 = nullptr;
+    QComboBox *cmbRace = nullptr, *cmbClass = nullptr, *cmbSex = nullptr;
+    QPushButton* cmdRollAtt = nullptr;
+    QLineEdit *txtLevel = nullptr, *txtHitPoints = nullptr, *txtGold = nullptr;
+    // Base score, race modifier and modified score of each attribute.
+    QLineEdit *txtBaseStr = nullptr, *txtStrModifier = nullptr, *txtStrMod = nullptr;
+    QLineEdit *txtBaseDex = nullptr, *txtDexModifier = nullptr, *txtDexMod = nullptr;
+    QLineEdit *txtBaseCon = nullptr, *txtConModifier = nullptr, *txtConMod = nullptr;
+    QLineEdit *txtBaseWis = nullptr, *txtWisModifier = nullptr, *txtWisMod = nullptr;
+    QLineEdit *txtBaseInt = nullptr, *txtIntModifier = nullptr, *txtIntMod = nullptr;
+    QLineEdit *txtBaseCha = nullptr, *txtChaModifier = nullptr, *txtChaMod = nullptr;
+};
+
 class NewD20Form : public Form {
     Q_OBJECT
 public:
@@ -48,12 +66,15 @@ public:
     std::int16_t intGold = 0;
 
 protected:
-    void Form_Load() override;
+    void bindView() override;
     void connectHandlers() override;
+    void Form_Load() override;
 
 private:
     void cmbRace_click();
     void cmdRollAtt_Click();
+
+    NewD20View ui;
 };
 
 } // namespace qg

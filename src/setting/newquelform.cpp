@@ -1,8 +1,9 @@
 #include "setting/newquelform.h"
 
 #include "core/combos.h"
-#include "core/rules/numbertext.h"
 #include "core/platform.h"
+#include "core/rules/numbertext.h"
+#include "core/textbox.h"
 #include "setting/rules/queltables.h"
 
 #include <QComboBox>
@@ -24,6 +25,7 @@ constexpr Control<QLineEdit> LanguageNameBoxes[] = {
     txtLang1, txtLang2, txtLang3, txtLang4,  txtLang5,  txtLang6,
     txtLang7, txtLang8, txtLang9, txtLang10, txtLang11, txtLang12,
 };
+static_assert(std::size(LanguageNameBoxes) == std::extent_v<decltype(NewQuelView::languageNameBoxes)>);
 
 } // namespace
 
@@ -32,50 +34,60 @@ const QString NewQuelForm::LanguagesFullMessage =
 
 NewQuelForm::NewQuelForm() : Form(formDesign()) {}
 
+void NewQuelForm::bindView() {
+    bind(ui.cmbRace, cmbRace);
+    bind(ui.cmbArchtype, cmbArchtype);
+    bind(ui.cmbLangSelection, cmbLangSelection);
+    for (int i = 0; i < quel::AttributeCount; ++i)
+        bind(ui.attributeBoxes[i], AttributeBoxes[i]);
+    for (size_t i = 0; i < std::size(LanguageNameBoxes); ++i)
+        bind(ui.languageNameBoxes[i], LanguageNameBoxes[i]);
+}
+
 void NewQuelForm::connectHandlers() {
-    on(cmbRace, &QComboBox::activated, QG_HANDLER(cmbRace_click));
-    on(cmbArchtype, &QComboBox::activated, QG_HANDLER(cmbArchtype_click));
-    on(cmbLangSelection, &QComboBox::activated, QG_HANDLER(cmbLangSelection_click));
+    connect(ui.cmbRace, &QComboBox::activated, this, guarded(this, &NewQuelForm::cmbRace_click));
+    connect(ui.cmbArchtype, &QComboBox::activated, this, guarded(this, &NewQuelForm::cmbArchtype_click));
+    connect(ui.cmbLangSelection, &QComboBox::activated, this,
+            guarded(this, &NewQuelForm::cmbLangSelection_click));
 }
 
 void NewQuelForm::Form_Load() {
     QStringList peoples;
     for (const quel::RaceRow& row : quel::raceTable())
         peoples << QString::fromLatin1(row.people);
-    appendItems(control(cmbRace), peoples);
-    appendItems(control(cmbLangSelection),
-                {QStringLiteral("Common Quellmar"), QStringLiteral("High Quellmar")});
+    appendItems(ui.cmbRace, peoples);
+    appendItems(ui.cmbLangSelection, {QStringLiteral("Common Quellmar"), QStringLiteral("High Quellmar")});
 }
 
 void NewQuelForm::cmbRace_click() {
-    QComboBox* archetypes = control(cmbArchtype);
-    clearCombo(archetypes);
-    const quel::RaceRow* row = quel::findRace(text(cmbRace));
+    clearCombo(ui.cmbArchtype);
+    const quel::RaceRow* row = quel::findRace(ui.cmbRace->currentText());
     if (!row || row->archetypes.size() == 0)
         return;
     QStringList names;
     for (const char* name : row->archetypes)
         names << QString::fromLatin1(name);
-    appendItems(archetypes, names);
+    appendItems(ui.cmbArchtype, names);
     // Selecting runs cmbArchtype_click before this handler returns, with the new people in place.
-    selectEntry(archetypes, 0);
+    selectEntry(ui.cmbArchtype, 0);
 }
 
 void NewQuelForm::cmbArchtype_click() {
-    const quel::ArchetypeRow* row = quel::findArchetype(text(cmbRace), text(cmbArchtype));
+    const quel::ArchetypeRow* row =
+        quel::findArchetype(ui.cmbRace->currentText(), ui.cmbArchtype->currentText());
     if (!row)
         return;
     for (int i = 0; i < quel::AttributeCount; ++i)
-        setText(AttributeBoxes[i], numberText(row->values[i]));
+        writeText(ui.attributeBoxes[i], numberText(row->values[i]));
 }
 
 void NewQuelForm::cmbLangSelection_click() {
-    const QString language = text(cmbLangSelection);
+    const QString language = ui.cmbLangSelection->currentText();
     if (language.isEmpty())
         return;
-    for (Control<QLineEdit> box : LanguageNameBoxes) {
-        if (text(box).isEmpty()) {
-            setText(box, language);
+    for (QLineEdit* box : ui.languageNameBoxes) {
+        if (box->text().isEmpty()) {
+            writeText(box, language);
             return;
         }
     }

@@ -2,6 +2,7 @@
 // The character sheet for the setting's own rules.
 
 #include "core/form.h"
+#include "setting/rules/queltables.h"
 
 namespace qg {
 
@@ -20,6 +21,15 @@ constexpr Control<QLineEdit> txtLang1{"txtLang1"}, txtLang2{"txtLang2"}, txtLang
     txtLang12{"txtLang12"};
 } // namespace frmNewQuel
 
+// The sheet's controls as its code reaches them, while the sheet is open.
+struct NewQuelView {
+    QComboBox *cmbRace = nullptr, *cmbArchtype = nullptr, *cmbLangSelection = nullptr;
+    // The attribute block, in the order of an archetype row.
+    QLineEdit* attributeBoxes[quel::AttributeCount] = {};
+    // The name box of each language row, row 1 first.
+    QLineEdit* languageNameBoxes[12] = {};
+};
+
 class NewQuelForm : public Form {
     Q_OBJECT
 public:
@@ -30,13 +40,16 @@ public:
     static const QString LanguagesFullMessage;
 
 protected:
-    void Form_Load() override;
+    void bindView() override;
     void connectHandlers() override;
+    void Form_Load() override;
 
 private:
     void cmbRace_click();
     void cmbArchtype_click();
     void cmbLangSelection_click();
+
+    NewQuelView ui;
 };
 
 } // namespace qg

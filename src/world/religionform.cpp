@@ -33,9 +33,8 @@ constexpr SpokenName SpokenNames[] = {
 };
 // clang-format on
 
-constexpr WindowDesign Design =
-    childWindow("frmReligion", "Quellmar Religion", 4680, 3090,
-                {.controls = Controls, .spokenNames = SpokenNames});
+constexpr WindowDesign Design = childWindow("frmReligion", "Quellmar Religion", 4680, 3090,
+                                            {.controls = Controls, .spokenNames = SpokenNames});
 
 } // namespace
 
@@ -49,24 +48,29 @@ const WindowDesign& ReligionForm::formDesign() {
     return frmReligion::Design;
 }
 
+void ReligionForm::bindView() {
+    bind(ui.cmbDieties, cmbDieties);
+    bind(ui.txtDietyInfo, txtDietyInfo);
+}
+
 void ReligionForm::connectHandlers() {
-    on(cmbDieties, &QComboBox::activated, QG_HANDLER(cmbDieties_Click));
+    connect(ui.cmbDieties, &QComboBox::activated, this, guarded(this, &ReligionForm::cmbDieties_Click));
 }
 
 void ReligionForm::Form_Load() {
     QStringList names;
     for (const Deity& d : deityTable())
         names.append(QString::fromLatin1(d.name));
-    appendItems(control(cmbDieties), names);
+    appendItems(ui.cmbDieties, names);
 }
 
 void ReligionForm::cmbDieties_Click() {
-    const QString chosen = text(cmbDieties);
+    const QString chosen = ui.cmbDieties->currentText();
     for (const Deity& d : deityTable()) {
         if (chosen == QLatin1String(d.name)) {
             // A deity without a description leaves whatever the box shows.
             if (d.description)
-                setText(txtDietyInfo, QString::fromLatin1(d.description));
+                ui.txtDietyInfo->setPlainText(QString::fromLatin1(d.description));
             return;
         }
     }

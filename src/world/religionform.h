@@ -11,6 +11,12 @@ constexpr Control<QComboBox> cmbDieties{"cmbDieties"};
 constexpr Control<QPlainTextEdit> txtDietyInfo{"txtDietyInfo"};
 } // namespace frmReligion
 
+// The browser's controls as its code reaches them, while the browser is open.
+struct ReligionView {
+    QComboBox* cmbDieties = nullptr;
+    QPlainTextEdit* txtDietyInfo = nullptr;
+};
+
 class ReligionForm : public Form {
     Q_OBJECT
 public:
@@ -18,11 +24,14 @@ public:
     static const WindowDesign& formDesign();
 
 protected:
-    void Form_Load() override;
+    void bindView() override;
     void connectHandlers() override;
+    void Form_Load() override;
 
 private:
     void cmbDieties_Click();
+
+    ReligionView ui;
 };
 
 } // namespace qg

@@ -18,6 +18,7 @@
 #include <QWindow>
 
 using namespace qg;
+using namespace qg::test;
 using qg::test::Program;
 using qg::test::settle;
 
@@ -37,12 +38,12 @@ AboutForm& openAbout(Program& p) {
 }
 
 QColor exitColour(const AboutForm& about) {
-    return about.control(frmAbout::lblExit)->palette().color(QPalette::WindowText);
+    return control(about, frmAbout::lblExit)->palette().color(QPalette::WindowText);
 }
 
 // The middle of a control, in the client area's coordinates.
 QPoint middleOf(const AboutForm& about, const char* control) {
-    const QWidget* w = about.control(control);
+    const QWidget* w = test::control(about, control);
     return w->mapTo(about.surface(), w->rect().center());
 }
 
@@ -140,8 +141,8 @@ void AboutInputTest::exitColourFollowsAPointerPath() {
     QVERIFY(!about->stopRequested());
     QCOMPARE(exitColour(*about), colour);
     QVERIFY(about->isScrolling());
-    QCOMPARE(about->control(frmAbout::picScroll)->foreColour(), QColor(255, 255, 0));
-    QCOMPARE(about->control(frmAbout::Label1)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(control(*about, frmAbout::picScroll)->foreColour(), QColor(255, 255, 0));
+    QCOMPARE(control(*about, frmAbout::Label1)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 void AboutInputTest::leavingTheWindowFromExitLeavesItRed() {
@@ -267,8 +268,8 @@ void AboutInputTest::escapeElsewhereLeavesItOpen() {
     top->activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(top->isActiveWindow(), 5000);
     if (!control.isEmpty()) {
-        other.control(qPrintable(control))->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(QApplication::focusWidget(), other.control(qPrintable(control)));
+        test::control(other, qPrintable(control))->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), test::control(other, qPrintable(control)));
     }
     QTest::keyClick(top->windowHandle(), Qt::Key_Escape);
     settle();
@@ -291,7 +292,7 @@ void AboutInputTest::otherWindowsStayUsableWhileItScrolls() {
     QWindow* mainWindow = main.window()->windowHandle();
 
     // A click on the sheet's text box, then typing there.
-    QWidget* name = sheet.control("txtName");
+    QWidget* name = control(sheet, "txtName");
     QTest::mouseClick(mainWindow, Qt::LeftButton, {}, name->mapTo(main.window(), QPoint(5, 5)));
     settle();
     QCOMPARE(main.window()->focusWidget(), name);
@@ -300,14 +301,15 @@ void AboutInputTest::otherWindowsStayUsableWhileItScrolls() {
     for (char key : {'O', 'r', 'l', 'a'})
         QTest::keyClick(mainWindow, key);
     settle();
-    QCOMPARE(sheet.text("txtName"), QStringLiteral("Orla"));
+    QCOMPARE(text(sheet, "txtName"), QStringLiteral("Orla"));
 
     // A click on ROLL! reaches its handler.
     p.platform.realDrawsWhenEmpty = true;
-    QWidget* roll = sheet.control(frmNewD20::cmdRollAtt);
+    QWidget* roll = control(sheet, frmNewD20::cmdRollAtt);
     QTest::mouseClick(mainWindow, Qt::LeftButton, {}, roll->mapTo(main.window(), roll->rect().center()));
     settle();
-    QCOMPARE(sheet.handlerRuns("cmdRollAtt_Click"), 1);
+    // The roll writes the first score before the empty modifier box stops it.
+    QVERIFY(!text(sheet, frmNewD20::txtBaseStr).isEmpty());
 
     // The sheet's "&Skills" entry on the main window's menu bar opens the skill list.
     QMenuBar* bar = static_cast<QMainWindow*>(main.window())->menuBar();

@@ -23,6 +23,7 @@
 #include <memory>
 
 using namespace qg;
+using namespace qg::test;
 
 namespace {
 
@@ -140,7 +141,7 @@ private slots:
             QCOMPARE(row.size(), 4);
             const QString &window = row[0], &control = row[1], &what = row[2], &expected = row[3];
             Form& sheet = p.windows().show(window);
-            QWidget* w = sheet.control(control.toLatin1().constData());
+            QWidget* w = test::control(sheet, control.toLatin1().constData());
             QVERIFY2(w, qPrintable(window + u' ' + control));
             QVERIFY2(what == u"name" || what == u"label", qPrintable(what));
             const bool byName = what == u"name";
@@ -182,11 +183,11 @@ private slots:
         p.windows().show(QStringLiteral("mdiQuellmarMain"));
         Form& sheet = p.windows().show(QStringLiteral("frmNewD20"));
         test::settle();
-        QWidget* box = sheet.control(qPrintable(stray));
-        QWidget* previous = sheet.control(qPrintable(before));
-        QWidget* next = sheet.control(qPrintable(after));
+        QWidget* box = control(sheet, qPrintable(stray));
+        QWidget* previous = control(sheet, qPrintable(before));
+        QWidget* next = control(sheet, qPrintable(after));
         for (const char* hidden : {"txtWieght", "List2", "Label2"})
-            QVERIFY2(!shownToReaders(sheet.control(hidden)), hidden);
+            QVERIFY2(!shownToReaders(control(sheet, hidden)), hidden);
 
         previous->setFocus(Qt::TabFocusReason);
         QTest::keyClick(previous, Qt::Key_Tab);
@@ -196,7 +197,7 @@ private slots:
         auto inFront = [&] {
             const QObjectList order = sheet.surface()->children();
             return box->isVisible() &&
-                   order.indexOf(box) > order.indexOf(sheet.control(frmNewD20::frmCharInfo));
+                   order.indexOf(box) > order.indexOf(control(sheet, frmNewD20::frmCharInfo));
         };
         QVERIFY(inFront());
         auto* edit = qobject_cast<QLineEdit*>(box);
@@ -243,7 +244,7 @@ private slots:
         QVERIFY(!shownToReaders(box));
         // Back behind the frame in the stacking order, where the design leaves it.
         const QObjectList order = sheet.surface()->children();
-        QVERIFY(order.indexOf(box) < order.indexOf(sheet.control(frmNewD20::frmCharInfo)));
+        QVERIFY(order.indexOf(box) < order.indexOf(control(sheet, frmNewD20::frmCharInfo)));
         QVERIFY(!inFront());
     }
 
@@ -301,7 +302,7 @@ private slots:
         QFETCH(QString, entry);
         test::Program p;
         Form& form = p.windows().show(window);
-        QWidget* combo = form.control(qPrintable(control));
+        QWidget* combo = test::control(form, qPrintable(control));
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(combo);
         QCOMPARE(iface->role(), QAccessible::ComboBox);
         QCOMPARE(iface->text(QAccessible::Name), name);
@@ -335,7 +336,7 @@ private slots:
         QFETCH(QStringList, order);
         test::Program p;
         Form& form = p.windows().show(window);
-        QWidget* parent = container.isEmpty() ? form.surface() : form.control(qPrintable(container));
+        QWidget* parent = container.isEmpty() ? form.surface() : control(form, qPrintable(container));
         QCOMPARE(readingOrder(parent), order);
     }
 
@@ -343,7 +344,7 @@ private slots:
         test::Program p;
         Form& sheet = p.windows().show("frmNewD20");
         // 840, 360, 2295, 285 twips inside frmCharInfo.
-        QCOMPARE(sheet.control("txtName")->geometry(), QRect(56, 24, 153, 19));
+        QCOMPARE(control(sheet, "txtName")->geometry(), QRect(56, 24, 153, 19));
         const QImage shot = sheet.surface()->grab().toImage();
         QCOMPARE(shot.devicePixelRatio(), sheet.surface()->devicePixelRatioF());
     }

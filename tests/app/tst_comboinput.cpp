@@ -17,6 +17,7 @@
 #include <qtestspontaneevent.h>
 
 using namespace qg;
+using namespace qg::test;
 
 namespace {
 
@@ -116,10 +117,10 @@ void ComboInputTest::wheelOverAComboWithoutFocusPassesOn() {
     QFETCH(QString, focused);
     test::Program p;
     Form& form = p.windows().show(window);
-    auto* box = form.control<QComboBox>(combo.toLatin1().constData());
+    auto* box = control<QComboBox>(form, combo.toLatin1().constData());
     QVERIFY(box);
     fillIfEmpty(box);
-    QWidget* other = form.control(focused.toLatin1().constData());
+    QWidget* other = control(form, focused.toLatin1().constData());
     giveFocus(other);
     QVERIFY(other->hasFocus());
 
@@ -143,7 +144,7 @@ void ComboInputTest::wheelTurnsAFocusedCombo() {
     QFETCH(QString, combo);
     test::Program p;
     Form& form = p.windows().show(window);
-    auto* box = form.control<QComboBox>(combo.toLatin1().constData());
+    auto* box = control<QComboBox>(form, combo.toLatin1().constData());
     QVERIFY(box);
     fillIfEmpty(box);
     giveFocus(box);
@@ -162,13 +163,13 @@ void ComboInputTest::scrollingPastTheRaceKeepsTheAttributes() {
     test::Program p;
     Form& sheet = p.windows().show("frmNewQuel");
     QVERIFY(test::pick(sheet, frmNewD20::cmbRace, "Safazes"));
-    const QStringList& boxes = test::QuelAttributeBoxes;
+    const QStringList boxes = test::namesOf(test::QuelAttributeBoxes);
     const QStringList attributes = test::textsOf(sheet, boxes);
     QVERIFY(!attributes.first().isEmpty());
-    giveFocus(sheet.control("txtName"));
+    giveFocus(control(sheet, "txtName"));
     for (int notch = 0; notch < 4; ++notch)
-        turnWheel(sheet.control(frmNewD20::cmbRace), 1);
-    QCOMPARE(sheet.text(frmNewD20::cmbRace), QString("Safazes"));
+        turnWheel(control(sheet, frmNewD20::cmbRace), 1);
+    QCOMPARE(text(sheet, frmNewD20::cmbRace), QString("Safazes"));
     QCOMPARE(test::textsOf(sheet, boxes), attributes);
 }
 
@@ -210,7 +211,7 @@ void ComboInputTest::aPickedEntryShowsFromItsStart() {
     Form& form = p.windows().show(window);
     if (!race.isEmpty())
         QVERIFY(test::pick(form, "cmbRace", race));
-    auto* box = form.control<QComboBox>(combo.toLatin1().constData());
+    auto* box = control<QComboBox>(form, combo.toLatin1().constData());
     QVERIFY(box && box->lineEdit());
     const int index = box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
     QVERIFY(index >= 0);

@@ -17,11 +17,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
 
 using namespace qg;
+using namespace qg::test;
 using qg::test::Program;
 using qg::test::settle;
 
@@ -83,10 +85,10 @@ private slots:
         Form& splash = p.windows().show("frmSplash");
         QCOMPARE(p.windows().loadedWindows(), QStringList({"frmSplash"}));
         QVERIFY(!p.windows().find(MainWindowName));
-        QCOMPARE(splash.text(frmSplash::lblVersion), QString("Version 1.0.0"));
-        QCOMPARE(splash.text(frmSplash::lblProductName), QString("quelGen"));
-        QCOMPARE(splash.text("lblLicenseTo"), QString("LicenseTo"));
-        QVERIFY(splash.text("lblQuelWebsite").startsWith("Quellmar Website: "));
+        QCOMPARE(text(splash, frmSplash::lblVersion), QString("Version 1.0.0"));
+        QCOMPARE(text(splash, frmSplash::lblProductName), QString("quelGen"));
+        QCOMPARE(text(splash, "lblLicenseTo"), QString("LicenseTo"));
+        QVERIFY(text(splash, "lblQuelWebsite").startsWith("Quellmar Website: "));
         QCOMPARE(splash.window()->windowTitle(), QString());
         QCOMPARE(splash.surface()->size(), QSize(662, 298));
         // Every label is inside the frame and nothing takes the focus.
@@ -95,7 +97,7 @@ private slots:
             if (w->objectName().startsWith("lbl") || w->objectName() == "imgLogo")
                 QCOMPARE(w->parentWidget()->objectName(), QString("Frame1"));
         }
-        QCOMPARE(splash.control(frmSplash::imgLogo)->pixmap().size(), QSize(360, 240));
+        QCOMPARE(control(splash, frmSplash::imgLogo)->pixmap().size(), QSize(360, 240));
     }
 
     void keysThatYieldACharacterDismiss_data() {
@@ -146,7 +148,7 @@ private slots:
         QFETCH(bool, dismisses);
         Program p;
         Form& splash = p.windows().show("frmSplash");
-        QWidget* w = target.isEmpty() ? splash.surface() : splash.control(target.toLatin1().constData());
+        QWidget* w = target.isEmpty() ? splash.surface() : control(splash, target.toLatin1().constData());
         QVERIFY(w);
         QTest::mouseClick(w, Qt::LeftButton, {}, where);
         settle();
@@ -157,7 +159,7 @@ private slots:
     void twoQuickDismissalsShowTheMainWindowOnce() {
         Program p;
         Form& splash = p.windows().show("frmSplash");
-        QWidget* picture = splash.control(frmSplash::imgLogo);
+        QWidget* picture = control(splash, frmSplash::imgLogo);
         QPointer<QWidget> window = splash.window();
         QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(10, 10));
         QVERIFY(window); // closed, not yet deleted: a key may still arrive
@@ -295,8 +297,10 @@ private slots:
         Form& main = p.windows().show(MainWindowName);
         QVERIFY(test::trigger(main, qPrintable(entry)));
         Form& chosen = p.windows().get(window);
+        const QPointer<QWidget> opened = chosen.window();
+        QSignalSpy loads(&chosen, &Form::loadedChanged);
         if (!typedInto.isEmpty())
-            QTest::keyClicks(chosen.control(qPrintable(typedInto)), QStringLiteral("Orla"));
+            QTest::keyClicks(control(chosen, qPrintable(typedInto)), QStringLiteral("Orla"));
         QVERIFY(test::trigger(main, "mnuWildlife"));
         QMdiArea* area = chosen.subWindow()->mdiArea();
         QCOMPARE(area->activeSubWindow(), p.windows().get("frmWildlife").subWindow());
@@ -305,9 +309,12 @@ private slots:
         QCOMPARE(area->activeSubWindow(), chosen.subWindow());
         QCOMPARE(area->subWindowList().size(), 2);
         QVERIFY(p.windows().isLoaded("frmWildlife"));
-        QCOMPARE(chosen.handlerRuns("Form_Load"), 1);
+        // The same window, neither closed nor loaded again.
+        QVERIFY(opened);
+        QCOMPARE(chosen.window(), opened.data());
+        QCOMPARE(loads.count(), 0);
         if (!typedInto.isEmpty())
-            QCOMPARE(chosen.text(qPrintable(typedInto)), QStringLiteral("Orla"));
+            QCOMPARE(text(chosen, qPrintable(typedInto)), QStringLiteral("Orla"));
         QVERIFY(p.platform.messages.isEmpty());
     }
 

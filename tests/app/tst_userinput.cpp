@@ -4,8 +4,8 @@
 
 #include "core/form.h"
 #include "core/guard.h"
-#include "core/rules/numbertext.h"
 #include "core/platform.h"
+#include "core/rules/numbertext.h"
 #include "d20/newd20form.h"
 #include "support/testplatform.h"
 #include "support/uihelpers.h"
@@ -25,6 +25,7 @@
 #include <QTest>
 
 using namespace qg;
+using namespace qg::test;
 
 namespace {
 
@@ -49,7 +50,7 @@ Form& focusOn(test::Program& p, const QString& window, const QString& control, Q
     p.windows().show(QStringLiteral("mdiQuellmarMain"));
     Form& form = p.windows().show(window);
     test::settle();
-    w = form.control(qPrintable(control));
+    w = test::control(form, qPrintable(control));
     w->setFocus(Qt::TabFocusReason);
     return form;
 }
@@ -137,8 +138,8 @@ private slots:
         test::Program p;
         QWidget* roll = nullptr;
         Form& sheet = focusOn(p, "frmNewD20", "cmdRollAtt", roll);
-        sheet.setText(frmNewD20::cmbClass, QString());
-        sheet.setText(frmNewD20::txtLevel, QStringLiteral("3"));
+        setText(sheet, frmNewD20::cmbClass, QString());
+        setText(sheet, frmNewD20::txtLevel, QStringLiteral("3"));
         QTest::keyPress(roll, key, modifiers);
         // The window system's repeats of a held key: a release and a press, both marked as repeats.
         for (int i = 0; i < repeats; ++i)
@@ -148,6 +149,7 @@ private slots:
             }
         QTest::keyRelease(roll, key, modifiers);
         test::settle();
+        // One press, one roll: the roll reports the empty class once.
         QCOMPARE(p.platform.messages.size(), 1);
         QCOMPARE(p.platform.messages[0].text, QStringLiteral("Class Can Not be Empty"));
     }
@@ -178,7 +180,7 @@ private slots:
         QTest::keyClicks(edit, typed);
         QCOMPARE(edit->text(), typed);
         p.platform.realDrawsWhenEmpty = true;
-        sheet.control(frmNewD20::cmdRollAtt)->click();
+        test::control(sheet, frmNewD20::cmdRollAtt)->click();
         const QString report = "Type mismatch: \"" + typed + "\" is not a number.";
         QCOMPARE(p.platform.messages.size(), 1);
         QCOMPARE(p.platform.messages[0].text, report);
@@ -231,10 +233,10 @@ private slots:
         Form& sheet = focusOn(p, "frmNewD20", "txtLevel", level);
         QVERIFY(test::pick(sheet, frmNewD20::cmbRace, QStringLiteral("Safazes")));
         QVERIFY(test::pick(sheet, frmNewD20::cmbClass, QStringLiteral("Warrior")));
-        sheet.setText(frmNewD20::txtLevel, page(10000));
-        QCOMPARE(sheet.text(frmNewD20::txtLevel).size(), 10000);
+        setText(sheet, frmNewD20::txtLevel, page(10000));
+        QCOMPARE(text(sheet, frmNewD20::txtLevel).size(), 10000);
         p.platform.realDrawsWhenEmpty = true;
-        sheet.control(frmNewD20::cmdRollAtt)->click();
+        control(sheet, frmNewD20::cmdRollAtt)->click();
         QCOMPARE(p.platform.messages.size(), 1);
         QCOMPARE(p.platform.messages[0].text,
                  QStringLiteral(

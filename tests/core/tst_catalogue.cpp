@@ -25,13 +25,6 @@ std::map<QByteArray, const ControlDesign*> controlsOf(const WindowDesign& d) {
     return out;
 }
 
-std::set<QByteArray> menuEntriesOf(const WindowDesign& d) {
-    std::set<QByteArray> out;
-    for (const MenuDesign& m : d.menus)
-        out.insert(m.name);
-    return out;
-}
-
 QString report(const QStringList& problems) {
     return problems.join(QStringLiteral("\n"));
 }
@@ -117,35 +110,20 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
     }
 
-    // Each window is opened once; its handlers must be bound to its own controls, each handler once and
-    // named after the control it answers, and loading must look up no name the window lacks.
-    void handlersAreBoundToControlsOfTheirWindow() {
+    // Each window is opened once. Its view must agree with its design: an entry the design lacks, or
+    // one of another kind, is reported and keeps the window closed. Loading looks up no name the
+    // window lacks either.
+    void everyWindowOpensWithItsViewBound() {
         test::Program p;
         p.nameErrors.failTest = false; // gathered and reported below, all at once
         QStringList problems;
-        int bound = 0;
         for (const WindowEntry& e : fullCatalogue()) {
-            Form& form = p.windows().show(nameOf(e));
-            const auto controls = controlsOf(*e.design);
-            const auto entries = menuEntriesOf(*e.design);
-            std::set<QByteArray> handlers;
-            for (const Form::Binding& b : form.bindings()) {
-                ++bound;
-                if (!handlers.insert(b.handler).second)
-                    problems
-                        << QStringLiteral("%1: %2 is bound twice").arg(nameOf(e), QLatin1String(b.handler));
-                const bool exists = b.menu ? entries.count(b.control) > 0 : controls.count(b.control) > 0;
-                if (!exists)
-                    problems << QStringLiteral("%1: %2 is bound to %3, which the window does not have")
-                                    .arg(nameOf(e), QLatin1String(b.handler), QLatin1String(b.control));
-                else if (!b.handler.startsWith(b.control + '_'))
-                    problems << QStringLiteral("%1: %2 is bound to %3")
-                                    .arg(nameOf(e), QLatin1String(b.handler), QLatin1String(b.control));
-            }
+            const Form& form = p.windows().show(nameOf(e));
+            if (!form.isLoaded())
+                problems << QStringLiteral("%1 did not open").arg(nameOf(e));
         }
         problems << p.nameErrors.reports;
         QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
-        QVERIFY(bound > 0);
     }
 };
 

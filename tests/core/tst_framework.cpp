@@ -6,9 +6,11 @@
 #include "core/mdiframe.h"
 #include "core/rules/numbertext.h"
 #include "core/windows.h"
+#include "support/uihelpers.h"
 #include "testplatform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -16,10 +18,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace qg;
+using namespace qg::test;
 
 namespace {
 
@@ -50,28 +54,56 @@ constexpr WindowDesign plainDesign = childWindow("frmPlain", "Plain", 4680, 3090
 constexpr WindowDesign toolDesign = topLevel("frmTool", "Tool", Border::FixedSingle, OpenState::Normal,
                                              StartPosition::CenterScreen, 3000, 1500);
 
-constexpr Control<QComboBox> cmbKind{"cmbKind"};
+constexpr Control<QComboBox> cmbKind{"cmbKind"}, cmbSorted{"cmbSorted"};
 constexpr Control<QLineEdit> txtFirst{"txtFirst"};
 
-// A sheet that keeps a value of its own and reports what its handlers saw.
+// A sheet that keeps a value of its own and notes what its handlers saw.
 class SheetForm : public Form {
 public:
     SheetForm() : Form(sheetDesign) {}
     static const WindowDesign& formDesign() { return sheetDesign; }
     int kept = 0;
     int loads = 0;
+    int clicks = 0;
     QStringList picks;
+    struct View {
+        QComboBox *cmbKind = nullptr, *cmbSorted = nullptr;
+        QLineEdit* txtFirst = nullptr;
+    } ui;
 
 protected:
-    void Form_Load() override {
-        ++loads;
-        appendItems(control(cmbKind), {"Warrior", "Rogue"});
-        appendItems(control<QComboBox>("cmbSorted"), {"pear", "Apple", "fig"});
+    void bindView() override {
+        bind(ui.cmbKind, cmbKind);
+        bind(ui.cmbSorted, cmbSorted);
+        bind(ui.txtFirst, txtFirst);
     }
     void connectHandlers() override {
-        on(cmbKind, &QComboBox::activated, {"cmbKind_click", [this] { picks << text(cmbKind); }});
-        on(txtFirst, &QLineEdit::returnPressed, {"txtFirst_Return", [this] { toInt16(text(txtFirst)); }});
+        connect(ui.cmbKind, &QComboBox::activated, this, guarded(this, &SheetForm::cmbKind_click));
+        connect(ui.txtFirst, &QLineEdit::returnPressed, this, guarded(this, &SheetForm::txtFirst_Return));
     }
+    void Form_Load() override {
+        ++loads;
+        appendItems(ui.cmbKind, {"Warrior", "Rogue"});
+        appendItems(ui.cmbSorted, {"pear", "Apple", "fig"});
+    }
+    void Form_Click() override { ++clicks; }
+
+private:
+    void cmbKind_click() { picks << ui.cmbKind->currentText(); }
+    void txtFirst_Return() { toInt16(ui.txtFirst->text()); }
+};
+
+// A window whose own mouse handlers note their runs.
+class MouseForm : public Form {
+public:
+    MouseForm();
+    static const WindowDesign& formDesign();
+    int clicks = 0;
+    int moves = 0;
+
+protected:
+    void Form_Click() override { ++clicks; }
+    void Form_MouseMove() override { ++moves; }
 };
 
 // A plain top-level window around controls that carry a naming slip.
@@ -91,14 +123,20 @@ class MisnamedForm : public Form {
 public:
     MisnamedForm() : Form(misnamedDesign) {}
     static const WindowDesign& formDesign() { return misnamedDesign; }
+    bool connected = false;
+    struct View {
+        QComboBox *cmbKnid = nullptr, *txtFirst = nullptr;
+        QComboBox* cmbKind = nullptr;
+    } ui;
 
 protected:
-    void connectHandlers() override {
+    void bindView() override {
         // Constants whose rows are missing or of another kind: caught when the window loads.
-        on(Control<QComboBox>{"cmbKnid"}, &QComboBox::activated, {"cmbKnid_click", [] {}});
-        on(Control<QComboBox>{"txtFirst"}, &QComboBox::activated, {"txtFirst_click", [] {}});
-        onMenu(MenuEntry{"mnuNone"}, {"mnuNone_Click", [] {}});
+        bind(ui.cmbKnid, Control<QComboBox>{"cmbKnid"});
+        bind(ui.txtFirst, Control<QComboBox>{"txtFirst"});
+        bind(ui.cmbKind, cmbKind);
     }
+    void connectHandlers() override { connected = true; }
 };
 
 constexpr ControlDesign strayControls[] = {
@@ -129,6 +167,10 @@ constexpr ControlDesign mouseControls[] = {
 constexpr WindowDesign mouseDesign =
     topLevel("frmMouse", "Mouse", Border::Sizable, OpenState::Normal, StartPosition::CenterScreen, 3000, 2400,
              {.controls = mouseControls});
+MouseForm::MouseForm() : Form(mouseDesign) {}
+const WindowDesign& MouseForm::formDesign() {
+    return mouseDesign;
+}
 
 constexpr Control<qg::Frame> fraStats{"fraStats"};
 
@@ -161,7 +203,7 @@ struct Fixture {
                         windowEntry(strayDesign),
                         windowEntry(notAFrameDesign),
                         windowEntry(twiceDesign),
-                        windowEntry(mouseDesign),
+                        windowEntry<MouseForm>(),
                         windowEntry(guessDesign),
                     },
                     "mdiMain"};
@@ -190,41 +232,41 @@ private slots:
     void buildsControlsInTwipsInsideTheirContainers() {
         Fixture f;
         Form& sheet = f.windows.show("frmSheet");
-        auto* second = sheet.control<QLineEdit>("txtSecond");
+        auto* second = control<QLineEdit>(sheet, "txtSecond");
         QVERIFY(second);
         QCOMPARE(second->parentWidget()->objectName(), QString("frmBox"));
         QCOMPARE(second->geometry(), QRect(8, 40, 100, 19));
-        QCOMPARE(sheet.control("frmBox")->geometry(), QRect(40, 40, 200, 100));
+        QCOMPARE(control(sheet, "frmBox")->geometry(), QRect(40, 40, 200, 100));
         QCOMPARE(sheet.window()->objectName(), QString("frmSheet"));
         QCOMPARE(sheet.window()->windowTitle(), QString("Sheet"));
-        QCOMPARE(sheet.text(txtFirst), QString("start"));
+        QCOMPARE(text(sheet, txtFirst), QString("start"));
     }
 
     void tabOrderFollowsTabIndexesAndFocusStartsAtTheLowest() {
         Fixture f;
         Form& sheet = f.windows.show("frmSheet");
-        QWidget* first = sheet.control(txtFirst);
-        QCOMPARE(first->nextInFocusChain(), sheet.control(cmbKind));
+        QWidget* first = control(sheet, txtFirst);
+        QCOMPARE(first->nextInFocusChain(), control(sheet, cmbKind));
         // The combo's line edit is inside it; the next control by tab index is txtSecond.
-        QCOMPARE(sheet.control(cmbKind)->nextInFocusChain()->parentWidget() == sheet.control(cmbKind)
-                     ? sheet.control(cmbKind)->nextInFocusChain()->nextInFocusChain()
-                     : sheet.control(cmbKind)->nextInFocusChain(),
-                 sheet.control("txtSecond"));
-        QCOMPARE(sheet.control("lblName")->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(sheet.control("frmBox")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(control(sheet, cmbKind)->nextInFocusChain()->parentWidget() == control(sheet, cmbKind)
+                     ? control(sheet, cmbKind)->nextInFocusChain()->nextInFocusChain()
+                     : control(sheet, cmbKind)->nextInFocusChain(),
+                 control(sheet, "txtSecond"));
+        QCOMPARE(control(sheet, "lblName")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(control(sheet, "frmBox")->focusPolicy(), Qt::NoFocus);
         QCOMPARE(sheet.surface()->focusWidget(), first);
     }
 
     void combosKeepTheirTextAndSelectNothingWhenFilled() {
         Fixture f;
         Form& sheet = f.windows.show("frmSheet");
-        auto* kind = sheet.control(cmbKind);
+        auto* kind = control(sheet, cmbKind);
         QCOMPARE(kind->count(), 2);
         QCOMPARE(kind->currentIndex(), -1);
         QCOMPARE(kind->currentText(), QString("Kind"));
         QCOMPARE(kind->insertPolicy(), QComboBox::NoInsert);
         QVERIFY(!kind->completer());
-        auto* sorted = sheet.control<QComboBox>("cmbSorted");
+        auto* sorted = control<QComboBox>(sheet, "cmbSorted");
         QStringList items;
         for (int i = 0; i < sorted->count(); ++i)
             items << sorted->itemText(i);
@@ -237,7 +279,7 @@ private slots:
     void typingRunsNoHandlerButPickingDoes() {
         Fixture f;
         auto& sheet = f.windows.show<SheetForm>("frmSheet");
-        auto* kind = sheet.control(cmbKind);
+        auto* kind = control(sheet, cmbKind);
         kind->setFocus();
         kind->lineEdit()->selectAll();
         QTest::keyClicks(kind, "Warrior");
@@ -251,7 +293,7 @@ private slots:
     void aRunErrorIsReportedAndTheProgramCarriesOn() {
         Fixture f;
         Form& sheet = f.windows.show("frmSheet");
-        auto* first = sheet.control(txtFirst);
+        auto* first = control(sheet, txtFirst);
         first->setText("abc");
         QTest::keyClick(first, Qt::Key_Return);
         QCOMPARE(f.platform.messages.size(), 1);
@@ -261,33 +303,33 @@ private slots:
         QVERIFY(sheet.isLoaded());
     }
 
-    void handlerRunsCountRunsNotSignals() {
+    void handlersAnswerPicksNotTypingAndEachLoadConnectsAfresh() {
         Fixture f;
         auto& sheet = f.windows.show<SheetForm>("frmSheet");
-        QCOMPARE(sheet.handlerRuns("Form_Load"), 1);
-        QCOMPARE(sheet.handlerRuns("cmbKind_click"), 0);
-        auto* kind = sheet.control(cmbKind);
+        QCOMPARE(sheet.loads, 1);
+        auto* kind = control(sheet, cmbKind);
         selectEntry(kind, 1);
-        QCOMPARE(sheet.handlerRuns("cmbKind_click"), 1);
+        QCOMPARE(sheet.picks, QStringList({"Rogue"}));
         // Text typed into the field is no pick.
         kind->setFocus();
-        QTest::keyClicks(kind, "Rogue");
-        QCOMPARE(sheet.handlerRuns("cmbKind_click"), 1);
-        // A run stopped by an error still counts.
-        sheet.control(txtFirst)->setText("abc");
-        QTest::keyClick(sheet.control(txtFirst), Qt::Key_Return);
-        QCOMPARE(sheet.handlerRuns("txtFirst_Return"), 1);
+        QTest::keyClicks(kind, "Warrior");
+        QCOMPARE(sheet.picks, QStringList({"Rogue"}));
+        // A run stopped by an error is reported once.
+        control(sheet, txtFirst)->setText("abc");
+        QTest::keyClick(control(sheet, txtFirst), Qt::Key_Return);
         QCOMPARE(f.platform.messages.size(), 1);
 
-        // Counts belong to the instance; the controls of the next load answer once each.
+        // The controls of the next load answer once each.
         sheet.close();
         test::settle();
-        QCOMPARE(sheet.handlerRuns("Form_Unload"), 1);
         f.windows.show("frmSheet");
-        QCOMPARE(sheet.handlerRuns("Form_Load"), 2);
-        selectEntry(sheet.control(cmbKind), 0);
-        QCOMPARE(sheet.handlerRuns("cmbKind_click"), 2);
-        QCOMPARE(sheet.handlerRuns("Form_Click"), 0);
+        QCOMPARE(sheet.loads, 2);
+        selectEntry(control(sheet, cmbKind), 0);
+        QCOMPARE(sheet.picks, QStringList({"Rogue", "Warrior"}));
+        control(sheet, txtFirst)->setText("abc");
+        QTest::keyClick(control(sheet, txtFirst), Qt::Key_Return);
+        QCOMPARE(f.platform.messages.size(), 2);
+        QCOMPARE(sheet.clicks, 0);
     }
 
     // A label, frame, image or picture box keeps every press, double click, release and move over
@@ -300,8 +342,8 @@ private slots:
     void mouseEventsStayWithTheControlUnderThePointer() {
         QFETCH(QString, name);
         Fixture f;
-        Form& form = f.windows.show("frmMouse");
-        QWidget* c = form.control(qPrintable(name));
+        auto& form = f.windows.show<MouseForm>("frmMouse");
+        QWidget* c = control(form, qPrintable(name));
         QVERIFY(c);
         form.surface()->setMouseTracking(true);
         c->setMouseTracking(true);
@@ -320,29 +362,59 @@ private slots:
         QTest::mouseDClick(c, Qt::LeftButton, {}, inside);
         QTest::mouseMove(c, QPoint(6, 6));
         QTRY_VERIFY(moves.count() > 0);
-        QCOMPARE(form.handlerRuns("Form_Click"), 0);
-        QCOMPARE(form.handlerRuns("Form_MouseMove"), 0);
+        QCOMPARE(form.clicks, 0);
+        QCOMPARE(form.moves, 0);
 
         // The bare window takes them.
         QTest::mouseClick(form.surface(), Qt::LeftButton, {}, QPoint(2900 / 15, 2300 / 15));
-        QCOMPARE(form.handlerRuns("Form_Click"), 1);
+        QCOMPARE(form.clicks, 1);
     }
 
-    void bindingsListWhatConnectHandlersBound() {
+    // The view points at the controls of the current load, and at nothing while the window is closed.
+    void theViewIsBoundOnEachLoadAndClearedOnClose() {
         Fixture f;
-        Form& sheet = f.windows.show("frmSheet");
-        QStringList bound;
-        for (const Form::Binding& b : sheet.bindings())
-            bound << QString::fromLatin1(b.control + u' ' + b.handler + (b.menu ? " menu" : ""));
-        QCOMPARE(bound, QStringList({"cmbKind cmbKind_click", "txtFirst txtFirst_Return"}));
-        // The slips are listed too, so that a check over the catalogue can find them.
+        auto& sheet = f.windows.show<SheetForm>("frmSheet");
+        const QWidget* surface = sheet.surface();
+        QCOMPARE(sheet.ui.cmbKind, surface->findChild<QComboBox*>("cmbKind"));
+        QCOMPARE(sheet.ui.cmbSorted, surface->findChild<QComboBox*>("cmbSorted"));
+        QCOMPARE(sheet.ui.txtFirst, surface->findChild<QLineEdit*>("txtFirst"));
+        QPointer<QLineEdit> first = sheet.ui.txtFirst;
+        QVERIFY(first);
+
+        sheet.close();
+        QCOMPARE(sheet.ui.cmbKind, nullptr);
+        QCOMPARE(sheet.ui.cmbSorted, nullptr);
+        QCOMPARE(sheet.ui.txtFirst, nullptr);
+        test::settle();
+        QVERIFY(!first);
+
+        f.windows.show("frmSheet");
+        QCOMPARE(sheet.ui.txtFirst, sheet.surface()->findChild<QLineEdit*>("txtFirst"));
+        QVERIFY(sheet.ui.txtFirst);
+    }
+
+    // A view entry the design lacks or has as another kind keeps the window closed: no handler is
+    // connected, no load handler runs, and nothing of it stays on screen.
+    void aViewThatDisagreesWithItsDesignOpensNothing() {
+        Fixture f;
         f.names.failTest = false;
-        Form& misnamed = f.windows.show("frmMisnamed");
-        bound.clear();
-        for (const Form::Binding& b : misnamed.bindings())
-            bound << QString::fromLatin1(b.control + u' ' + b.handler + (b.menu ? " menu" : ""));
-        QCOMPARE(bound, QStringList({"cmbKnid cmbKnid_click", "txtFirst txtFirst_click",
-                                     "mnuNone mnuNone_Click menu"}));
+        QSignalSpy loaded(&f.windows, &Windows::windowLoaded);
+        auto& misnamed = f.windows.show<MisnamedForm>("frmMisnamed");
+        QCOMPARE(f.names.reports, QStringList({"frmMisnamed has no control named cmbKnid.",
+                                               "frmMisnamed: the control txtFirst is not a QComboBox."}));
+        QVERIFY(!misnamed.isLoaded());
+        QVERIFY(!misnamed.window());
+        QVERIFY(!misnamed.connected);
+        QCOMPARE(misnamed.ui.cmbKind, nullptr); // the entry that did match is cleared with the rest
+        QCOMPARE(loaded.count(), 0);
+        test::settle();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY2(top->objectName() != "frmMisnamed", "a window of the failed load stays");
+        // The slip is reported again on the next try, not remembered as open.
+        f.names.reports.clear();
+        f.windows.show("frmMisnamed");
+        QCOMPARE(f.names.reports.size(), 2);
+        QVERIFY(!misnamed.isLoaded());
     }
 
     // Each slip is reported once, naming the window and the name it could not find.
@@ -356,27 +428,7 @@ private slots:
             QStringList reports;
         };
         const Case cases[] = {
-            {"known names",
-             [&] {
-                 sheet.setText(txtFirst, "7");
-                 QVERIFY(sheet.menuAction("mnuOther"));
-                 QCOMPARE(sheet.handlerRuns("cmbKind_click"), 0);
-                 // Not open: no control yet, and no slip either.
-                 QVERIFY(!f.windows.get("frmTwice").control("txtSame"));
-             },
-             {}},
-            {"setText on a misspelt box",
-             [&] { sheet.setText("txtInsdie", "x"); },
-             {"frmSheet has no control named txtInsdie."}},
-            {"text of a misspelt box",
-             [&] { QCOMPARE(sheet.text("txtFrist"), QString()); },
-             {"frmSheet has no control named txtFrist."}},
-            {"a misspelt control of a window not open",
-             [&] { QVERIFY(!f.windows.get("frmPlain").control("txtNone")); },
-             {"frmPlain has no control named txtNone."}},
-            {"another window's control on a window not open",
-             [&] { QVERIFY(!f.windows.get("frmTool").control("txtFirst")); },
-             {"frmTool has no control named txtFirst."}},
+            {"known names", [&] { QVERIFY(sheet.menuAction("mnuOther")); }, {}},
             {"a misspelt menu entry",
              [&] { QVERIFY(!sheet.menuAction("mnuOwm")); },
              {"frmSheet has no menu entry named mnuOwm."}},
@@ -389,14 +441,10 @@ private slots:
             {"getting a misspelt window",
              [&] { QVERIFY_THROWS_EXCEPTION(RunError, f.windows.get("frmTol")); },
              {"There is no window named frmTol."}},
-            {"runs of a handler never bound",
-             [&] { QCOMPARE(sheet.handlerRuns("cmbKnid_click"), 0); },
-             {"frmSheet has no handler named cmbKnid_click."}},
-            {"handlers bound to a misspelt control, to one of another kind, to a missing entry",
+            {"a view entry the design lacks, and one of another kind",
              [&] { f.windows.show("frmMisnamed"); },
              {"frmMisnamed has no control named cmbKnid.",
-              "frmMisnamed: the handler txtFirst_click expects txtFirst to be a QComboBox.",
-              "frmMisnamed has no menu entry named mnuNone."}},
+              "frmMisnamed: the control txtFirst is not a QComboBox."}},
             {"a misspelt container",
              [&] { f.windows.show("frmStray"); },
              {"frmStray: the container frmBxo of txtInside is not a frame of the window."}},
@@ -416,7 +464,7 @@ private slots:
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
         // A misspelt container leaves its control on the window rather than nowhere.
-        QCOMPARE(f.windows.get("frmStray").control("txtInside")->parentWidget(),
+        QCOMPARE(control(f.windows.get("frmStray"), "txtInside")->parentWidget(),
                  f.windows.get("frmStray").surface());
     }
 
@@ -437,13 +485,16 @@ private slots:
         QSKIP("a debug build stops at an assertion instead");
 #else
         Fixture f;
-        Form& sheet = f.windows.show("frmSheet");
         NameErrorHook hook = setNameErrorHook(nullptr);
-        QTest::ignoreMessage(QtWarningMsg, "frmSheet has no control named txtInsdie.");
-        sheet.setText("txtInsdie", "x");
+        QTest::ignoreMessage(QtWarningMsg, "frmMisnamed has no control named cmbKnid.");
+        QTest::ignoreMessage(QtWarningMsg, "frmMisnamed: the control txtFirst is not a QComboBox.");
+        auto& misnamed = f.windows.show<MisnamedForm>("frmMisnamed");
         setNameErrorHook(std::move(hook));
-        QCOMPARE(sheet.text(txtFirst), QString("start"));
+        QVERIFY(!misnamed.isLoaded());
+        QVERIFY(!misnamed.connected);
         QVERIFY(f.names.reports.isEmpty());
+        // The program carries on.
+        QCOMPARE(text(f.windows.show("frmSheet"), txtFirst), QString("start"));
 #endif
     }
 
@@ -451,10 +502,10 @@ private slots:
         Fixture f;
         auto& sheet = f.windows.show<SheetForm>("frmSheet");
         sheet.kept = 7;
-        sheet.control(txtFirst)->setText("typed");
+        control(sheet, txtFirst)->setText("typed");
         QCOMPARE(&f.windows.show("frmSheet"), static_cast<Form*>(&sheet));
         QCOMPARE(sheet.loads, 1);
-        QCOMPARE(sheet.text(txtFirst), QString("typed"));
+        QCOMPARE(text(sheet, txtFirst), QString("typed"));
         QCOMPARE(f.area()->subWindowList().size(), 1);
 
         sheet.close();
@@ -465,8 +516,8 @@ private slots:
         QCOMPARE(&f.windows.show("frmSheet"), static_cast<Form*>(&sheet));
         QCOMPARE(sheet.loads, 2);
         QCOMPARE(sheet.kept, 7);
-        QCOMPARE(sheet.text(txtFirst), QString("start"));
-        QCOMPARE(sheet.control(cmbKind)->count(), 2);
+        QCOMPARE(text(sheet, txtFirst), QString("start"));
+        QCOMPARE(control(sheet, cmbKind)->count(), 2);
     }
 
     void releasedInstanceStartsAgainFromZero() {
@@ -559,7 +610,7 @@ private slots:
         QFETCH(QString, spoken);
         Fixture f;
         Form& guess = f.windows.show("frmGuess");
-        QCOMPARE(guess.control(control.toLatin1().constData())->accessibleName(), spoken);
+        QCOMPARE(test::control(guess, control.toLatin1().constData())->accessibleName(), spoken);
     }
 
     void restoredChildTakesItsDesignClientSize() {

@@ -2,6 +2,9 @@
 // factories that hand over ownership, one way for a window to count as closed, and registries that
 // nest.
 
+#include "app/aboutform.h"
+#include "app/catalogue.h"
+#include "app/mainform.h"
 #include "core/form.h"
 #include "core/mdiframe.h"
 #include "core/windows.h"
@@ -35,6 +38,18 @@ static_assert(!EntryFrom<const WindowDesign>, "a temporary design would dangle i
 
 // The factory hands the new instance over, so a slip between creating and storing it cannot leak.
 static_assert(std::is_same_v<std::invoke_result_t<decltype(WindowEntry::create)>, std::unique_ptr<Form>>);
+
+// A child window that notes each run of its unload handler.
+constexpr WindowDesign notedDesign = childWindow("frmNoted", "Noted", 4680, 3090);
+class NotedForm : public Form {
+public:
+    NotedForm() : Form(notedDesign) {}
+    static const WindowDesign& formDesign() { return notedDesign; }
+    int unloads = 0;
+
+protected:
+    void Form_Unload() override { ++unloads; }
+};
 
 // Refuses every close of the window it watches while `refuse` is set.
 class CloseRefuser : public QObject {
@@ -107,8 +122,9 @@ void OwnershipTest::mainWindowThatHoldsNoChildAreaIsANameSlip() {
 
 void OwnershipTest::refusedCloseLeavesTheWindowOpen() {
     Program p;
-    Form& sheet = p.windows().show("frmNewD20");
-    QSignalSpy closed(&p.windows(), &Windows::windowClosed);
+    Windows own({windowEntry<MainForm>(), windowEntry<NotedForm>()}, MainWindowName);
+    auto& sheet = own.show<NotedForm>("frmNoted");
+    QSignalSpy closed(&own, &Windows::windowClosed);
     // A child window closes its contents first and stays when they refuse.
     CloseRefuser refuser;
     sheet.surface()->installEventFilter(&refuser);
@@ -116,15 +132,15 @@ void OwnershipTest::refusedCloseLeavesTheWindowOpen() {
     QVERIFY(sheet.isLoaded());
     QVERIFY(sheet.window() && sheet.window()->isVisible());
     QCOMPARE(closed.size(), 0);
-    QCOMPARE(p.windows().loadedWindows(), QStringList({"frmNewD20", "mdiQuellmarMain"}));
-    QCOMPARE(sheet.handlerRuns("Form_Unload"), 1);
+    QCOMPARE(own.loadedWindows(), QStringList({"frmNoted", "mdiQuellmarMain"}));
+    QCOMPARE(sheet.unloads, 1); // the unload handler runs before the refusal
 
     refuser.refuse = false;
     sheet.close();
     QVERIFY(!sheet.isLoaded());
     QCOMPARE(closed.size(), 1);
-    QCOMPARE(closed.first().first().toString(), QStringLiteral("frmNewD20"));
-    QCOMPARE(sheet.handlerRuns("Form_Unload"), 2);
+    QCOMPARE(closed.first().first().toString(), QStringLiteral("frmNoted"));
+    QCOMPARE(sheet.unloads, 2);
 }
 
 void OwnershipTest::acceptedCloseReportsOnceEvenAfterTheWidgetsGo() {
@@ -154,7 +170,9 @@ void OwnershipTest::destroyedWindowReportsThatItClosed() {
     QVERIFY(!form.isLoaded());
     QCOMPARE(closed.size(), 1);
     QCOMPARE(closed.first().first().toString(), window);
-    QCOMPARE(form.handlerRuns("Form_Unload"), 0); // no close was asked for
+    // No close was asked for, so no unload handler ran: the about box's would have stopped its credits.
+    if (auto* about = qobject_cast<AboutForm*>(&form))
+        QVERIFY(!about->stopRequested());
     // It opens again as after any close.
     p.windows().show(window);
     QVERIFY(form.isLoaded());

@@ -84,11 +84,11 @@ void TestD20Companions::equipmentHoldsFramesAndUntickedBoxes() {
     for (QCheckBox* b : boxes)
         QVERIFY2(!b->isChecked(), qPrintable(b->objectName()));
     QCOMPARE(f.surface()->findChildren<QGroupBox*>().size(), 6);
-    QCOMPARE(f.control<QGroupBox>("frmEquipment")->title(), QStringLiteral("Equipment"));
+    QCOMPARE(control<QGroupBox>(f, "frmEquipment")->title(), QStringLiteral("Equipment"));
     auto countIn = [&](const char* frame) {
         int n = 0;
         for (QCheckBox* b : boxes)
-            n += b->parentWidget() == f.control(frame);
+            n += b->parentWidget() == control(f, frame);
         return n;
     };
     QCOMPARE(countIn("frmRanged"), 7);
@@ -97,23 +97,23 @@ void TestD20Companions::equipmentHoldsFramesAndUntickedBoxes() {
     QCOMPARE(countIn("frmArmor"), 9);
     QCOMPARE(countIn("frmMiscEquipment"), 0);
     for (const char* frame : {"frmRanged", "frmMelee", "frmShield", "frmArmor", "frmMiscEquipment"})
-        QCOMPARE(f.control(frame)->parentWidget(), f.control("frmEquipment"));
-    QCOMPARE(f.text("chkSword2hndRedIron"), QStringLiteral("Sword, Two-Handed, Red Iron"));
-    QCOMPARE(f.control("chkMograisamRedIron")->height(), 13);
+        QCOMPARE(control(f, frame)->parentWidget(), control(f, "frmEquipment"));
+    QCOMPARE(text(f, "chkSword2hndRedIron"), QStringLiteral("Sword, Two-Handed, Red Iron"));
+    QCOMPARE(control(f, "chkMograisamRedIron")->height(), 13);
 }
 
 void TestD20Companions::lanceStandsInTheMeleeGapInFront() {
     Program p;
     Form& f = showFromSheet(p, "mnuEquipment");
-    auto* lance = f.control<QCheckBox>("chkLance");
+    auto* lance = control<QCheckBox>(f, "chkLance");
     QCOMPARE(lance->parentWidget(), f.surface());
     QCOMPARE(lance->text(), QStringLiteral("Lance"));
-    QWidget* melee = f.control("frmMelee");
+    QWidget* melee = control(f, "frmMelee");
     const QPoint inMelee = melee->mapFrom(f.surface(), lance->pos());
     QCOMPARE(inMelee, QPoint(240 / 15, 2640 / 15));
     // One row below "Javelin" and one above "Mace", like the rest of the column.
-    QCOMPARE(inMelee.y() - f.control("chkJavelin")->y(), 240 / 15);
-    QCOMPARE(f.control("chkMace")->y() - inMelee.y(), 240 / 15);
+    QCOMPARE(inMelee.y() - control(f, "chkJavelin")->y(), 240 / 15);
+    QCOMPARE(control(f, "chkMace")->y() - inMelee.y(), 240 / 15);
     // In front of the frames: a click at its middle reaches it.
     const QPoint middle = lance->geometry().center();
     QWidget* hit = f.surface()->childAt(middle);
@@ -125,7 +125,7 @@ void TestD20Companions::lanceStandsInTheMeleeGapInFront() {
 void TestD20Companions::equipmentTabOrderKeepsItsQuirks() {
     Program p;
     Form& f = showFromSheet(p, "mnuEquipment");
-    auto next = [&](const char* name) { return nextTabStop(f, f.control(name))->objectName(); };
+    auto next = [&](const char* name) { return nextTabStop(f, control(f, name))->objectName(); };
     QCOMPARE(next("chkAxeWarGiantsized"), QStringLiteral("chkBowGiantsized"));
     QCOMPARE(next("chkThrowingKnife"), QStringLiteral("chkClub"));
     QCOMPARE(next("chkJavelin"), QStringLiteral("chkLance"));
@@ -164,11 +164,11 @@ void TestD20Companions::eachWindowExistsOnce() {
     Program p;
     Form& first = showFromSheet(p, "mnuEquipment");
     QWidget* window = first.window();
-    first.control<QCheckBox>("chkDagger")->setChecked(true);
+    control<QCheckBox>(first, "chkDagger")->setChecked(true);
     Form& second = showFromSheet(p, "mnuEquipment");
     QCOMPARE(&second, &first);
     QCOMPARE(second.window(), window);
-    QVERIFY(second.control<QCheckBox>("chkDagger")->isChecked());
+    QVERIFY(control<QCheckBox>(second, "chkDagger")->isChecked());
     int equipmentWindows = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         equipmentWindows += w->objectName() == u"frmEquipmentD20";
@@ -178,7 +178,7 @@ void TestD20Companions::eachWindowExistsOnce() {
 void TestD20Companions::characterSheetBringsBackTheSameSheet() {
     Program p;
     auto& sheet = p.windows().show<NewD20Form>(QStringLiteral("frmNewD20"));
-    sheet.setText("txtName", QStringLiteral("Ragna"));
+    setText(sheet, "txtName", QStringLiteral("Ragna"));
     QVERIFY(trigger(sheet, "mnuEquipment"));
     Form& equipment = *p.windows().find(QStringLiteral("frmEquipmentD20"));
     QWidget* mainWindow = p.windows().find(qg::MainWindowName)->window();
@@ -186,7 +186,7 @@ void TestD20Companions::characterSheetBringsBackTheSameSheet() {
 
     QVERIFY(trigger(equipment, "mnuD20Character"));
     QCOMPARE(p.windows().find(QStringLiteral("frmNewD20")), &sheet);
-    QCOMPARE(sheet.text("txtName"), QStringLiteral("Ragna"));
+    QCOMPARE(text(sheet, "txtName"), QStringLiteral("Ragna"));
     QCOMPARE(sheet.subWindow()->mdiArea()->activeSubWindow(), sheet.subWindow());
     // The main window comes forward, so the sheet is not left behind the maximized equipment window.
     QCOMPARE(QApplication::activeWindow(), mainWindow);
@@ -197,18 +197,18 @@ void TestD20Companions::skillListHasThreeEmptyCombos() {
     Program p;
     Form& f = showFromSheet(p, "mnuSkills");
     for (const char* frame : {"Frame1", "Frame2", "Frame3"})
-        QCOMPARE(f.control<QGroupBox>(frame)->title(), QString::fromLatin1(frame));
-    QVERIFY(f.control("Frame2")->findChildren<QWidget*>().isEmpty());
-    QVERIFY(f.control("Frame3")->findChildren<QWidget*>().isEmpty());
+        QCOMPARE(control<QGroupBox>(f, frame)->title(), QString::fromLatin1(frame));
+    QVERIFY(control(f, "Frame2")->findChildren<QWidget*>().isEmpty());
+    QVERIFY(control(f, "Frame3")->findChildren<QWidget*>().isEmpty());
     const QList<QComboBox*> combos = f.surface()->findChildren<QComboBox*>();
     QCOMPARE(combos.size(), 3);
     for (QComboBox* c : combos) {
-        QCOMPARE(c->parentWidget(), f.control("Frame1"));
+        QCOMPARE(c->parentWidget(), control(f, "Frame1"));
         QVERIFY(c->isEditable());
         QCOMPARE(c->currentText(), QStringLiteral("Combo1"));
         QCOMPARE(c->count(), 0);
     }
-    QComboBox* master = f.control<QComboBox>("cmbSkillMaster");
+    QComboBox* master = control<QComboBox>(f, "cmbSkillMaster");
     master->lineEdit()->selectAll();
     QTest::keyClicks(master->lineEdit(), QStringLiteral("Climb"));
     QTest::keyClick(master->lineEdit(), Qt::Key_Return);

@@ -4,8 +4,8 @@
 #include "core/combos.h"
 #include "core/controls.h"
 #include "d20/newd20form.h"
-#include "support/d20fixtures.h"
 #include "sheetboxes.h"
+#include "support/d20fixtures.h"
 #include "support/testplatform.h"
 #include "support/uihelpers.h"
 
@@ -36,7 +36,7 @@ NewD20Form& openSheet(Program& p) {
 }
 
 void roll(NewD20Form& f) {
-    f.control(cmdRollAtt)->click();
+    control(f, cmdRollAtt)->click();
 }
 
 // Every text the user can see in a box or combo, by control name.
@@ -44,7 +44,7 @@ QMap<QString, QString> texts(NewD20Form& f) {
     QMap<QString, QString> out;
     for (QWidget* w : designControls(f))
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
-            out[w->objectName()] = f.text(qPrintable(w->objectName()));
+            out[w->objectName()] = text(f, qPrintable(w->objectName()));
     return out;
 }
 
@@ -65,8 +65,8 @@ struct RollResult {
 // Types the class, sets the level and presses ROLL! with scores of 14, the class table's hit-point
 // draws and its wealth draws; returns what the sheet shows and how many draws the roll took.
 RollResult rollClass(Program& p, NewD20Form& f, const QString& className) {
-    f.control(cmbClass)->setEditText(className);
-    f.setText(txtLevel, QString::number(Level));
+    control(f, cmbClass)->setEditText(className);
+    setText(f, txtLevel, QString::number(Level));
     p.platform.draws.clear();
     p.platform.drawsTaken = 0;
     for (int i = 0; i < 12; ++i)
@@ -75,7 +75,7 @@ RollResult rollClass(Program& p, NewD20Form& f, const QString& className) {
     for (float r : WealthDraws)
         p.platform.script({r});
     roll(f);
-    return {f.text(txtHitPoints), f.text(txtGold), p.platform.drawsTaken};
+    return {text(f, txtHitPoints), text(f, txtGold), p.platform.drawsTaken};
 }
 
 } // namespace
@@ -150,7 +150,7 @@ void TestNewD20Form::controlsOfEveryKind() {
     const QMap<QString, int> expected{{"frame", 7},  {"text box", 34}, {"combo", 3},
                                       {"label", 23}, {"button", 1},    {"list", 1}};
     QCOMPARE(kinds, expected);
-    QCOMPARE(f.control(List2)->count(), 0);
+    QCOMPARE(control(f, List2)->count(), 0);
 }
 
 // Where each control stands and which frame holds it is the layout fixture's; the order they are
@@ -160,50 +160,50 @@ void TestNewD20Form::strayBoxesStandBehindTheCharacterFrame() {
     NewD20Form& f = openSheet(p);
     const QObjectList order = f.surface()->children();
     for (const char* stray : {"List2", "Label2", "txtWieght"})
-        QVERIFY(order.indexOf(f.control(stray)) < order.indexOf(f.control(frmCharInfo)));
+        QVERIFY(order.indexOf(control(f, stray)) < order.indexOf(control(f, frmCharInfo)));
 }
 
 void TestNewD20Form::captionsAndFonts() {
     Program p;
     NewD20Form& f = openSheet(p);
     QCOMPARE(f.window()->windowTitle(), QStringLiteral("New D20 Character"));
-    QCOMPARE(f.control<QGroupBox>("frmWeapons")->title(), QStringLiteral("Weapons "));
-    QCOMPARE(f.control(frmCharInfo)->title(), QStringLiteral("Character Information"));
-    QCOMPARE(f.control<QGroupBox>("frameArmor")->title(), QStringLiteral("Armor"));
-    QCOMPARE(f.text(Label2), QStringLiteral("Label2"));
-    QCOMPARE(f.text("lblWieght"), QStringLiteral("Wieght"));
-    QCOMPARE(f.text("lblHight"), QStringLiteral("Hight"));
-    QCOMPARE(f.text("Label1"), QStringLiteral("Modifier"));
-    QCOMPARE(f.text(cmdRollAtt), QStringLiteral("ROLL!"));
-    QCOMPARE(f.text("lblGoldLum"), QStringLiteral("Gold Lumens"));
+    QCOMPARE(control<QGroupBox>(f, "frmWeapons")->title(), QStringLiteral("Weapons "));
+    QCOMPARE(control(f, frmCharInfo)->title(), QStringLiteral("Character Information"));
+    QCOMPARE(control<QGroupBox>(f, "frameArmor")->title(), QStringLiteral("Armor"));
+    QCOMPARE(text(f, Label2), QStringLiteral("Label2"));
+    QCOMPARE(text(f, "lblWieght"), QStringLiteral("Wieght"));
+    QCOMPARE(text(f, "lblHight"), QStringLiteral("Hight"));
+    QCOMPARE(text(f, "Label1"), QStringLiteral("Modifier"));
+    QCOMPARE(text(f, cmdRollAtt), QStringLiteral("ROLL!"));
+    QCOMPARE(text(f, "lblGoldLum"), QStringLiteral("Gold Lumens"));
 
-    const QFont gold = f.control("lblGoldLum")->font();
+    const QFont gold = control(f, "lblGoldLum")->font();
     QCOMPARE(gold.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(gold.pointSizeF(), 9.75);
     QVERIFY(!gold.bold() && !gold.italic());
-    QCOMPARE(f.control("lblName")->font().pointSizeF(), 8.25);
-    QCOMPARE(f.control(txtGold)->font().pointSizeF(), 8.25);
+    QCOMPARE(control(f, "lblName")->font().pointSizeF(), 8.25);
+    QCOMPARE(control(f, txtGold)->font().pointSizeF(), 8.25);
 }
 
 void TestNewD20Form::combosAreListOrEditable() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(!f.control(cmbRace)->isEditable());
+    QVERIFY(!control(f, cmbRace)->isEditable());
     for (qg::Control<QComboBox> box : {cmbClass, cmbSex}) {
-        QComboBox* c = f.control(box);
+        QComboBox* c = control(f, box);
         QVERIFY(c->isEditable());
         QCOMPARE(c->insertPolicy(), QComboBox::NoInsert);
         QCOMPARE(c->completer(), nullptr);
         QCOMPARE(c->count(), 0);
     }
-    QCOMPARE(f.text(cmbClass), QStringLiteral("Class"));
-    QCOMPARE(f.text(cmbSex), QStringLiteral("Sex"));
+    QCOMPARE(text(f, cmbClass), QStringLiteral("Class"));
+    QCOMPARE(text(f, cmbSex), QStringLiteral("Sex"));
 }
 
 void TestNewD20Form::tabOrderRunsByTabIndex() {
     Program p;
     NewD20Form& f = openSheet(p);
-    auto next = [&](const char* name) { return nextTabStop(f, f.control(name))->objectName(); };
+    auto next = [&](const char* name) { return nextTabStop(f, control(f, name))->objectName(); };
     // Labels and frames hold places in the sequence but are skipped.
     QCOMPARE(next("txtName"), QStringLiteral("cmbClass"));
     QCOMPARE(next("txtHight"), QStringLiteral("txtWieght"));
@@ -220,12 +220,12 @@ void TestNewD20Form::tabOrderRunsByTabIndex() {
     QCOMPARE(next("cmbSex"), QStringLiteral("Text1"));
     // One cycle reaches every control that takes the focus exactly once.
     QSet<QWidget*> seen;
-    QWidget* w = f.control("txtName");
+    QWidget* w = control(f, "txtName");
     do {
         QVERIFY2(!seen.contains(w), qPrintable(w->objectName()));
         seen.insert(w);
         w = nextTabStop(f, w);
-    } while (w != f.control("txtName"));
+    } while (w != control(f, "txtName"));
     QCOMPARE(seen.size(), 39);
 }
 
@@ -250,12 +250,12 @@ void TestNewD20Form::menuBarStandsInTheMainWindow() {
 void TestNewD20Form::loadFillsTheRaceListOnly() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QComboBox* races = f.control(cmbRace);
+    QComboBox* races = control(f, cmbRace);
     QCOMPARE(races->count(), 42);
     QCOMPARE(races->itemText(13), QStringLiteral("Thaiyeth "));
     QCOMPARE(races->currentIndex(), -1);
-    QCOMPARE(f.text(cmbRace), QString());
-    QCOMPARE(f.control(cmbClass)->count(), 0);
+    QCOMPARE(text(f, cmbRace), QString());
+    QCOMPARE(control(f, cmbClass)->count(), 0);
     for (QWidget* w : designControls(f))
         if (auto* e = qobject_cast<QLineEdit*>(w))
             QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
@@ -267,30 +267,30 @@ void TestNewD20Form::showingAgainKeepsTheSheet() {
     Program p;
     NewD20Form& f = openSheet(p);
     QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
-    f.setText("txtName", QStringLiteral("Ragna"));
+    setText(f, "txtName", QStringLiteral("Ragna"));
     QVERIFY(pick(f, cmbClass, QStringLiteral("Scout")));
     const auto before = texts(f);
     QWidget* window = f.window();
     QCOMPARE(&openSheet(p), &f);
     QCOMPARE(f.window(), window);
     QCOMPARE(texts(f), before);
-    QCOMPARE(f.control(cmbRace)->count(), 42);
+    QCOMPARE(control(f, cmbRace)->count(), 42);
 }
 
 void TestNewD20Form::reopeningGivesABlankSheetWith42Races() {
     Program p;
     NewD20Form& f = openSheet(p);
     QVERIFY(pick(f, cmbRace, QStringLiteral("Brados")));
-    f.setText("txtName", QStringLiteral("Ragna"));
+    setText(f, "txtName", QStringLiteral("Ragna"));
     f.close();
     qg::test::settle();
     QVERIFY(!f.isLoaded());
     QCOMPARE(&openSheet(p), &f);
-    QCOMPARE(f.control(cmbRace)->count(), 42);
-    QCOMPARE(f.text(cmbRace), QString());
-    QCOMPARE(f.text("txtName"), QString());
-    QCOMPARE(f.text(txtStrModifier), QString());
-    QCOMPARE(f.text(cmbClass), QStringLiteral("Class"));
+    QCOMPARE(control(f, cmbRace)->count(), 42);
+    QCOMPARE(text(f, cmbRace), QString());
+    QCOMPARE(text(f, "txtName"), QString());
+    QCOMPARE(text(f, txtStrModifier), QString());
+    QCOMPARE(text(f, cmbClass), QStringLiteral("Class"));
 }
 
 void TestNewD20Form::raceSelectionFillsListsAndModifiers_data() {
@@ -324,30 +324,30 @@ void TestNewD20Form::raceSelectionFillsListsAndModifiers() {
     Program p;
     NewD20Form& f = openSheet(p);
     QVERIFY(pick(f, cmbRace, race));
-    QCOMPARE(f.text(cmbRace), race);
-    const QStringList offered = itemsOf(f.control(cmbClass));
+    QCOMPARE(text(f, cmbRace), race);
+    const QStringList offered = itemsOf(control(f, cmbClass));
     QCOMPARE(offered.size(), classCount);
     QCOMPARE(offered.mid(offered.size() - classes.size()), classes);
-    QCOMPARE(itemsOf(f.control(cmbSex)), sexes);
+    QCOMPARE(itemsOf(control(f, cmbSex)), sexes);
     QCOMPARE(textsOf(f, D20ModifierBoxes), modifiers);
     // Nothing chosen; the design texts do not come back.
     for (qg::Control<QComboBox> box : {cmbClass, cmbSex}) {
-        QCOMPARE(f.control(box)->currentIndex(), -1);
-        QCOMPARE(f.text(box), QString());
+        QCOMPARE(control(f, box)->currentIndex(), -1);
+        QCOMPARE(text(f, box), QString());
     }
 }
 
 void TestNewD20Form::raceSelectionTouchesNothingElse() {
     Program p;
     NewD20Form& f = openSheet(p);
-    for (const QString& box : D20BaseBoxes + D20ModifiedBoxes)
-        f.setText(qPrintable(box), QStringLiteral("15"));
+    for (const QString& box : namesOf(D20BaseBoxes) + namesOf(D20ModifiedBoxes))
+        setText(f, qPrintable(box), QStringLiteral("15"));
     for (const char* box : {"txtName", "txtLevel", "txtHitPoints", "txtGold", "txtBaseAc", "txtAVModifier",
                             "txtExp", "Text16", "Text1", "txtWieght"})
-        f.setText(box, QStringLiteral("kept"));
+        setText(f, box, QStringLiteral("kept"));
     const auto before = texts(f);
     QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
-    compareExcept(before, texts(f), D20ModifierBoxes + QStringList{"cmbRace", "cmbClass", "cmbSex"});
+    compareExcept(before, texts(f), namesOf(D20ModifierBoxes) + QStringList{"cmbRace", "cmbClass", "cmbSex"});
     QVERIFY(p.platform.messages.isEmpty());
     QCOMPARE(p.platform.drawsTaken, 0);
 }
@@ -357,20 +357,20 @@ void TestNewD20Form::raceSelectionReplacesTheEarlierPeople() {
     NewD20Form& f = openSheet(p);
     QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
     QVERIFY(pick(f, cmbClass, QStringLiteral("Warrior")));
-    f.control(cmbSex)->setEditText(QStringLiteral("Male"));
+    control(f, cmbSex)->setEditText(QStringLiteral("Male"));
     QVERIFY(pick(f, cmbRace, QStringLiteral("Lesogeis")));
     QCOMPARE(textsOf(f, D20ModifierBoxes), QStringList(6, QStringLiteral("0")));
-    QCOMPARE(f.control(cmbClass)->count(), 19);
-    QCOMPARE(f.text(cmbClass), QString());
-    QCOMPARE(f.text(cmbSex), QString());
+    QCOMPARE(control(f, cmbClass)->count(), 19);
+    QCOMPARE(text(f, cmbClass), QString());
+    QCOMPARE(text(f, cmbSex), QString());
 
     // The same people again gives the same lists and drops the class picked in between.
-    const QStringList classes = itemsOf(f.control(cmbClass));
+    const QStringList classes = itemsOf(control(f, cmbClass));
     QVERIFY(pick(f, cmbClass, QStringLiteral("Rogue")));
     QVERIFY(pick(f, cmbRace, QStringLiteral("Lesogeis")));
-    QCOMPARE(itemsOf(f.control(cmbClass)), classes);
-    QCOMPARE(itemsOf(f.control(cmbSex)), (QStringList{"Female", "Male"}));
-    QCOMPARE(f.text(cmbClass), QString());
+    QCOMPARE(itemsOf(control(f, cmbClass)), classes);
+    QCOMPARE(itemsOf(control(f, cmbSex)), (QStringList{"Female", "Male"}));
+    QCOMPARE(text(f, cmbClass), QString());
 }
 
 void TestNewD20Form::noRaceEmptiesTheCombosAndKeepsModifiers() {
@@ -379,11 +379,11 @@ void TestNewD20Form::noRaceEmptiesTheCombosAndKeepsModifiers() {
     QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
     QVERIFY(pick(f, cmbClass, QStringLiteral("Scout")));
     // A race text that names no people: only the emptying happens.
-    qg::selectEntry(f.control(cmbRace), -1);
-    QCOMPARE(f.text(cmbRace), QString());
-    QCOMPARE(f.control(cmbClass)->count(), 0);
-    QCOMPARE(f.control(cmbSex)->count(), 0);
-    QCOMPARE(f.text(cmbClass), QString());
+    qg::selectEntry(control(f, cmbRace), -1);
+    QCOMPARE(text(f, cmbRace), QString());
+    QCOMPARE(control(f, cmbClass)->count(), 0);
+    QCOMPARE(control(f, cmbSex)->count(), 0);
+    QCOMPARE(text(f, cmbClass), QString());
     QCOMPARE(textsOf(f, D20ModifierBoxes), (QStringList{"5", "-2", "0", "-1", "0", "-3"}));
 }
 
@@ -391,12 +391,12 @@ void TestNewD20Form::typingInTheClassComboAddsNothing() {
     Program p;
     NewD20Form& f = openSheet(p);
     QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
-    QComboBox* classes = f.control(cmbClass);
+    QComboBox* classes = control(f, cmbClass);
     f.window()->activateWindow();
     classes->setFocus();
     QTest::keyClicks(classes->lineEdit(), QStringLiteral("warrior"));
     QTest::keyClick(classes->lineEdit(), Qt::Key_Return);
-    QCOMPARE(f.text(cmbClass), QStringLiteral("warrior"));
+    QCOMPARE(text(f, cmbClass), QStringLiteral("warrior"));
     QCOMPARE(classes->count(), 3);
     QCOMPARE(textsOf(f, D20ModifierBoxes), (QStringList{"5", "-2", "0", "-1", "0", "-3"}));
 }
@@ -404,14 +404,14 @@ void TestNewD20Form::typingInTheClassComboAddsNothing() {
 void TestNewD20Form::keysInTheRaceListRunTheSelection() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QComboBox* races = f.control(cmbRace);
+    QComboBox* races = control(f, cmbRace);
     QVERIFY(pick(f, cmbRace, QStringLiteral("Geiya")));
     QTest::keyClick(races, Qt::Key_Down);
-    QCOMPARE(f.text(cmbRace), QStringLiteral("Movojur"));
+    QCOMPARE(text(f, cmbRace), QStringLiteral("Movojur"));
     QCOMPARE(textsOf(f, D20ModifierBoxes), (QStringList{"-1", "1", "0", "0", "1", "-1"}));
     QTest::keyClick(races, Qt::Key_Down);
-    QCOMPARE(f.text(cmbRace), QStringLiteral("Netritheth"));
-    QCOMPARE(itemsOf(f.control(cmbClass)), (QStringList{"Barbarian", "Scout", "Warrior"}));
+    QCOMPARE(text(f, cmbRace), QStringLiteral("Netritheth"));
+    QCOMPARE(itemsOf(control(f, cmbClass)), (QStringList{"Barbarian", "Scout", "Warrior"}));
 }
 
 void TestNewD20Form::rollFillsEveryBox() {
@@ -429,11 +429,12 @@ void TestNewD20Form::rollFillsEveryBox() {
     QCOMPARE(p.platform.drawsTaken, 20);
     QCOMPARE(textsOf(f, D20BaseBoxes), (QStringList{"12", "10", "19", "8", "10", "16"}));
     QCOMPARE(textsOf(f, D20ModifiedBoxes), (QStringList{"17", "8", "19", "7", "10", "13"}));
-    QCOMPARE(f.text(txtLevel), QStringLiteral("1"));
-    QCOMPARE(f.text(txtHitPoints), QStringLiteral("24"));
-    QCOMPARE(f.text(txtGold), QStringLiteral("180"));
+    QCOMPARE(text(f, txtLevel), QStringLiteral("1"));
+    QCOMPARE(text(f, txtHitPoints), QStringLiteral("24"));
+    QCOMPARE(text(f, txtGold), QStringLiteral("180"));
     compareExcept(before, texts(f),
-                  D20BaseBoxes + D20ModifiedBoxes + QStringList{"txtLevel", "txtHitPoints", "txtGold"});
+                  namesOf(D20BaseBoxes) + namesOf(D20ModifiedBoxes) +
+                      QStringList{"txtLevel", "txtHitPoints", "txtGold"});
 
     const std::int16_t bases[] = {f.intBaseStr, f.intBaseDex, f.intBaseCon,
                                   f.intBaseWis, f.intBaseInt, f.intBaseCha};
@@ -467,7 +468,7 @@ void TestNewD20Form::emptyClassShowsTheMessageThenLevelAndGold() {
     Program p;
     NewD20Form& f = openSheet(p);
     QVERIFY(pick(f, cmbRace, race));
-    QCOMPARE(f.text(cmbClass), QString()); // every race pick leaves the class empty
+    QCOMPARE(text(f, cmbClass), QString()); // every race pick leaves the class empty
     const auto before = texts(f);
     roll(f);
     QCOMPARE(p.platform.messages.size(), 1);
@@ -476,8 +477,8 @@ void TestNewD20Form::emptyClassShowsTheMessageThenLevelAndGold() {
     QCOMPARE(m.caption, QStringLiteral("quelGen"));
     QCOMPARE(m.icon, Platform::Icon::None);
     QCOMPARE(p.platform.drawsTaken, 0);
-    QCOMPARE(f.text(txtLevel), QStringLiteral("1"));
-    QCOMPARE(f.text(txtGold), gold);
+    QCOMPARE(text(f, txtLevel), QStringLiteral("1"));
+    QCOMPARE(text(f, txtGold), gold);
     compareExcept(before, texts(f), {"txtLevel", "txtGold"});
 
     // Wealth rolled once is shown again, with the bonus of the people chosen now.
@@ -486,12 +487,12 @@ void TestNewD20Form::emptyClassShowsTheMessageThenLevelAndGold() {
     p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
-    QCOMPARE(f.text(txtGold), QStringLiteral("180"));
+    QCOMPARE(text(f, txtGold), QStringLiteral("180"));
     QVERIFY(pick(f, cmbRace, race));
     roll(f);
     QCOMPARE(p.platform.messages.size(), 2);
     QCOMPARE(p.platform.drawsTaken, 20);
-    QCOMPARE(f.text(txtGold), goldAfterWarrior);
+    QCOMPARE(text(f, txtGold), goldAfterWarrior);
     QCOMPARE(f.intGold, 180);
 }
 
@@ -502,7 +503,7 @@ void TestNewD20Form::rollOnAFreshSheetStopsAtTheStrModifier() {
     p.platform.script({0.5f, 0.25f});
     roll(f);
     QCOMPARE(p.platform.drawsTaken, 2);
-    QCOMPARE(f.text(txtBaseStr), QStringLiteral("12"));
+    QCOMPARE(text(f, txtBaseStr), QStringLiteral("12"));
     QCOMPARE(f.intBaseStr, 12);
     compareExcept(before, texts(f), {"txtBaseStr"});
     QCOMPARE(p.platform.messages.size(), 1);
@@ -511,7 +512,7 @@ void TestNewD20Form::rollOnAFreshSheetStopsAtTheStrModifier() {
     QVERIFY(p.platform.messages.first().text.contains(u"Type mismatch"));
     // The program carries on: the sheet still works.
     QVERIFY(pick(f, cmbRace, QStringLiteral("Yaloje")));
-    QCOMPARE(f.text(txtWisModifier), QStringLiteral("1"));
+    QCOMPARE(text(f, txtWisModifier), QStringLiteral("1"));
 }
 
 void TestNewD20Form::unlistedClassRollsOnlyAttributes_data() {
@@ -529,17 +530,17 @@ void TestNewD20Form::unlistedClassRollsOnlyAttributes() {
     Program p;
     NewD20Form& f = openSheet(p);
     QVERIFY(pick(f, cmbRace, QStringLiteral("Geidriyos")));
-    f.control(cmbClass)->setEditText(classText);
-    f.setText(txtHitPoints, QStringLiteral("7"));
+    control(f, cmbClass)->setEditText(classText);
+    setText(f, txtHitPoints, QStringLiteral("7"));
     p.platform.script({0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f});
     roll(f);
     QVERIFY(p.platform.messages.isEmpty());
     QCOMPARE(p.platform.drawsTaken, 12);
     QCOMPARE(textsOf(f, D20BaseBoxes), QStringList(6, QStringLiteral("12")));
     QCOMPARE(textsOf(f, D20ModifiedBoxes), QStringList(6, QStringLiteral("12")));
-    QCOMPARE(f.text(txtLevel), QStringLiteral("1"));
-    QCOMPARE(f.text(txtHitPoints), QStringLiteral("7"));
-    QCOMPARE(f.text(txtGold), QStringLiteral("1000"));
+    QCOMPARE(text(f, txtLevel), QStringLiteral("1"));
+    QCOMPARE(text(f, txtHitPoints), QStringLiteral("7"));
+    QCOMPARE(text(f, txtGold), QStringLiteral("1000"));
     QCOMPARE(f.intGold, 0);
 }
 
@@ -547,13 +548,13 @@ void TestNewD20Form::crystalmancerIsInTheTable() {
     Program p;
     NewD20Form& f = openSheet(p);
     QVERIFY(pick(f, cmbRace, QStringLiteral("Lesogeis")));
-    f.control(cmbClass)->setEditText(QStringLiteral("Magician, Crystalmancer"));
+    control(f, cmbClass)->setEditText(QStringLiteral("Magician, Crystalmancer"));
     p.platform.script({0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f});
     p.platform.script({0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
     QCOMPARE(p.platform.drawsTaken, 18);
-    QCOMPARE(f.text(txtHitPoints), QStringLiteral("4"));
-    QCOMPARE(f.text(txtGold), QStringLiteral("120"));
+    QCOMPARE(text(f, txtHitPoints), QStringLiteral("4"));
+    QCOMPARE(text(f, txtGold), QStringLiteral("120"));
 }
 
 // Texts in a Modifier box (Con, the third rolled) or in the level box, read as numbers or failing.
@@ -604,8 +605,8 @@ void TestNewD20Form::conversions() {
     Program p;
     NewD20Form& f = openSheet(p);
     QVERIFY(pick(f, cmbRace, QStringLiteral("Lesogeis")));
-    f.control(cmbClass)->setEditText(QStringLiteral("Magician, Wizard"));
-    f.setText(qPrintable(box), text);
+    control(f, cmbClass)->setEditText(QStringLiteral("Magician, Wizard"));
+    setText(f, qPrintable(box), text);
     const auto before = texts(f);
     // Every score 12; hit points x = 4.25; wealth 4 * 2 + 4.
     for (int i = 0; i < 6; ++i)
@@ -617,16 +618,16 @@ void TestNewD20Form::conversions() {
     if (converts) {
         QVERIFY(p.platform.messages.isEmpty());
         QCOMPARE(p.platform.drawsTaken, 18);
-        QCOMPARE(f.text(qPrintable(box)), text); // a box that is read is never rewritten
+        QCOMPARE(qg::test::text(f, qPrintable(box)), text); // a box that is read is never rewritten
         if (isModifier) {
             QCOMPARE(int(f.intConModifier), value);
-            QCOMPARE(f.text(txtConMod), QString::number(12 + value));
-            QCOMPARE(f.text(txtHitPoints), QStringLiteral("4"));
+            QCOMPARE(qg::test::text(f, txtConMod), QString::number(12 + value));
+            QCOMPARE(qg::test::text(f, txtHitPoints), QStringLiteral("4"));
         } else {
             QCOMPARE(int(f.intLevel), value);
-            QCOMPARE(f.text(txtHitPoints), QString::number(4 * value));
+            QCOMPARE(qg::test::text(f, txtHitPoints), QString::number(4 * value));
         }
-        QCOMPARE(f.text(txtGold), QStringLiteral("120"));
+        QCOMPARE(qg::test::text(f, txtGold), QStringLiteral("120"));
         return;
     }
 
@@ -640,12 +641,12 @@ void TestNewD20Form::conversions() {
         // Str and Dex complete, Con's base written, the rest untouched.
         QCOMPARE(p.platform.drawsTaken, 6);
         compareExcept(before, texts(f), {"txtBaseStr", "txtStrMod", "txtBaseDex", "txtDexMod", "txtBaseCon"});
-        QCOMPARE(f.text(txtBaseCon), QStringLiteral("12"));
-        QCOMPARE(f.text(txtDexMod), QStringLiteral("12"));
+        QCOMPARE(qg::test::text(f, txtBaseCon), QStringLiteral("12"));
+        QCOMPARE(qg::test::text(f, txtDexMod), QStringLiteral("12"));
         QCOMPARE(int(f.intConModifier), value);
     } else {
         QCOMPARE(p.platform.drawsTaken, 12);
-        compareExcept(before, texts(f), D20BaseBoxes + D20ModifiedBoxes);
+        compareExcept(before, texts(f), namesOf(D20BaseBoxes) + namesOf(D20ModifiedBoxes));
         QCOMPARE(textsOf(f, D20ModifiedBoxes), QStringList(6, QStringLiteral("12")));
         QCOMPARE(f.intLevel, 0);
     }
@@ -656,15 +657,15 @@ void TestNewD20Form::netrithethAtTheLowestLevelOverflows() {
     NewD20Form& f = openSheet(p);
     QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
     QVERIFY(pick(f, cmbClass, QStringLiteral("Barbarian")));
-    f.setText(txtLevel, QStringLiteral("-32768"));
+    setText(f, txtLevel, QStringLiteral("-32768"));
     for (int i = 0; i < 6; ++i)
         p.platform.script({0.5f, 0.25f});
     p.platform.script({0.25f, 0.5f});
     roll(f);
     QCOMPARE(p.platform.drawsTaken, 14);
-    QCOMPARE(f.text(txtStrMod), QStringLiteral("17"));
-    QCOMPARE(f.text(txtHitPoints), QString());
-    QCOMPARE(f.text(txtGold), QString());
+    QCOMPARE(text(f, txtStrMod), QStringLiteral("17"));
+    QCOMPARE(text(f, txtHitPoints), QString());
+    QCOMPARE(text(f, txtGold), QString());
     QCOMPARE(p.platform.messages.size(), 1);
     QVERIFY(p.platform.messages.first().text.contains(u"Overflow"));
 
@@ -676,8 +677,8 @@ void TestNewD20Form::netrithethAtTheLowestLevelOverflows() {
     p.platform.script({0.0f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
     QCOMPARE(p.platform.messages.size(), 1);
-    QCOMPARE(f.text(txtHitPoints), QStringLiteral("-65536"));
-    QCOMPARE(f.text(txtGold), QStringLiteral("120"));
+    QCOMPARE(text(f, txtHitPoints), QStringLiteral("-65536"));
+    QCOMPARE(text(f, txtGold), QStringLiteral("120"));
 }
 
 void TestNewD20Form::keptValuesSurviveClosing() {
@@ -689,19 +690,19 @@ void TestNewD20Form::keptValuesSurviveClosing() {
         p.platform.script({0.5f, 0.25f});
     p.platform.script({0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
-    QCOMPARE(f.text(txtGold), QStringLiteral("180"));
+    QCOMPARE(text(f, txtGold), QStringLiteral("180"));
     f.close();
     qg::test::settle();
     QCOMPARE(&openSheet(p), &f);
-    QCOMPARE(f.text(txtBaseStr), QString());
-    QCOMPARE(f.text(txtGold), QString());
+    QCOMPARE(text(f, txtBaseStr), QString());
+    QCOMPARE(text(f, txtGold), QString());
     QCOMPARE(f.intBaseStr, 12);
     QCOMPARE(f.intStrModifier, 5);
     QCOMPARE(f.intLevel, 1);
     QCOMPARE(f.intGold, 180);
     QVERIFY(pick(f, cmbRace, QStringLiteral("Movojur")));
     roll(f);
-    QCOMPARE(f.text(txtGold), QStringLiteral("680"));
+    QCOMPARE(text(f, txtGold), QStringLiteral("680"));
 }
 
 void TestNewD20Form::raceBonusIsShownNeverKept() {
@@ -713,21 +714,21 @@ void TestNewD20Form::raceBonusIsShownNeverKept() {
     p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     p.platform.script({0.25f, 0.5f, 0.4375f, 0.6875f, 0.1875f, 0.9375f});
     roll(f);
-    QCOMPARE(f.text(txtGold), QStringLiteral("630"));
+    QCOMPARE(text(f, txtGold), QStringLiteral("630"));
 
     // A class without a roll under a people without a bonus shows the wealth alone.
     QVERIFY(pick(f, cmbRace, QStringLiteral("Lesogeis")));
-    f.control(cmbClass)->setEditText(QStringLiteral("Mystic Warrior"));
+    control(f, cmbClass)->setEditText(QStringLiteral("Mystic Warrior"));
     p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
     QCOMPARE(p.platform.drawsTaken, 30);
-    QCOMPARE(f.text(txtGold), QStringLiteral("130"));
+    QCOMPARE(text(f, txtGold), QStringLiteral("130"));
     // And the other rich people's bonus goes on the same wealth.
     QVERIFY(pick(f, cmbRace, QStringLiteral("Geidriyos")));
-    f.control(cmbClass)->setEditText(QStringLiteral("Telempath"));
+    control(f, cmbClass)->setEditText(QStringLiteral("Telempath"));
     p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
-    QCOMPARE(f.text(txtGold), QStringLiteral("1130"));
+    QCOMPARE(text(f, txtGold), QStringLiteral("1130"));
 }
 
 void TestNewD20Form::oneGeneratorForTheWholeRun() {
@@ -746,7 +747,7 @@ void TestNewD20Form::oneGeneratorForTheWholeRun() {
                 !pick(f, cmbClass, QStringLiteral("Warrior")))
                 return QStringList();
             roll(f);
-            seen << textsOf(f, D20BaseBoxes + QStringList{"txtHitPoints", "txtGold"}).join(u' ');
+            seen << textsOf(f, namesOf(D20BaseBoxes) + QStringList{"txtHitPoints", "txtGold"}).join(u' ');
         }
         seen << QString::number(p.platform.drawsTaken);
         return seen;
@@ -768,9 +769,9 @@ void TestNewD20Form::sameClicksGiveTheSameNumbers() {
         for (const char* race : {"Netritheth", "Geidriyos", "Muses"}) {
             if (!pick(f, cmbRace, QString::fromLatin1(race)))
                 return QStringList();
-            qg::selectEntry(f.control(cmbClass), 0);
+            qg::selectEntry(control(f, cmbClass), 0);
             roll(f);
-            seen << textsOf(f, D20BaseBoxes) << f.text(txtHitPoints) << f.text(txtGold);
+            seen << textsOf(f, D20BaseBoxes) << text(f, txtHitPoints) << text(f, txtGold);
         }
         return seen;
     };
@@ -794,7 +795,7 @@ void TestNewD20Form::sheetShowsTheRaceTable() {
     QStringList peoples;
     for (const QStringList& row : rows)
         peoples << row.value(RacePeople);
-    const QStringList shown = itemsOf(f.control(cmbRace));
+    const QStringList shown = itemsOf(control(f, cmbRace));
     QVERIFY2(shown == peoples, mismatch(QStringLiteral("race list"), shown, peoples));
 
     // Every people in turn on the one sheet, so a value left over from the one before shows up too.
@@ -806,11 +807,11 @@ void TestNewD20Form::sheetShowsTheRaceTable() {
                  qPrintable(people + QStringLiteral(": fixture count")));
         QVERIFY2(pick(f, cmbRace, people), qPrintable(people));
 
-        const QStringList classesShown = itemsOf(f.control(cmbClass));
+        const QStringList classesShown = itemsOf(control(f, cmbClass));
         QVERIFY2(classesShown == classes,
                  mismatch(people + QStringLiteral(" classes"), classesShown, classes));
         const QStringList sexes = row.at(RaceSexes).split(u';');
-        const QStringList sexesShown = itemsOf(f.control(cmbSex));
+        const QStringList sexesShown = itemsOf(control(f, cmbSex));
         QVERIFY2(sexesShown == sexes, mismatch(people + QStringLiteral(" sexes"), sexesShown, sexes));
         const QStringList modifiers = row.mid(RaceStr, 6);
         const QStringList modifiersShown = textsOf(f, D20ModifierBoxes);

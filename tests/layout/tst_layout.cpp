@@ -140,7 +140,7 @@ void LayoutTest::controlsStandWhereDesigned() {
     }
 
     for (const Expected& e : expected) {
-        QWidget* w = f.controlWidget(e.name.toLatin1().constData());
+        QWidget* w = control(f, e.name.toLatin1().constData());
         if (!w)
             continue; // reported above
         QWidget* parent = w->parentWidget();
@@ -177,7 +177,7 @@ void LayoutTest::controlsStandWhereDesigned() {
     QList<const Expected*> stops;
     for (const Expected& e : expected)
         if (e.tabIndex)
-            if (QWidget* w = f.controlWidget(e.name.toLatin1().constData()); w && isTabStopKind(w))
+            if (QWidget* w = control(f, e.name.toLatin1().constData()); w && isTabStopKind(w))
                 stops << &e;
     std::sort(stops.begin(), stops.end(), [](auto* a, auto* b) { return *a->tabIndex < *b->tabIndex; });
     QStringList expectedOrder;
@@ -185,7 +185,7 @@ void LayoutTest::controlsStandWhereDesigned() {
         expectedOrder << e->name;
     QStringList tabOrder;
     if (!stops.isEmpty()) {
-        QWidget* first = f.controlWidget(stops.first()->name.toLatin1().constData());
+        QWidget* first = control(f, stops.first()->name.toLatin1().constData());
         tabOrder << first->objectName();
         for (QWidget* w = nextTabStop(f, first); w && w != first && tabOrder.size() <= expected.size();
              w = nextTabStop(f, w))
@@ -196,7 +196,7 @@ void LayoutTest::controlsStandWhereDesigned() {
                 tabOrder << w->objectName();
     }
     if (!stops.isEmpty() &&
-        f.surface()->focusWidget() != f.controlWidget(stops.first()->name.toLatin1().constData()))
+        f.surface()->focusWidget() != control(f, stops.first()->name.toLatin1().constData()))
         problems << QStringLiteral("the focus did not go to ") + stops.first()->name +
                         QStringLiteral(" on opening");
     if (tabOrder != expectedOrder)

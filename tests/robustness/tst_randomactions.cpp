@@ -59,15 +59,21 @@
 #endif
 
 using namespace qg;
-using qg::test::D20BaseBoxes;
-using qg::test::D20ModifiedBoxes;
-using qg::test::D20ModifierBoxes;
+using qg::test::control;
 using qg::test::Program;
-using qg::test::QuelAttributeBoxes;
-using qg::test::quelLanguageNameBoxes;
 using qg::test::settle;
+using qg::test::text;
 
 namespace {
+
+// The sheets' box rows by name: this test reaches every control by its name.
+const QStringList D20BaseBoxes = qg::test::namesOf(qg::test::D20BaseBoxes);
+const QStringList D20ModifierBoxes = qg::test::namesOf(qg::test::D20ModifierBoxes);
+const QStringList D20ModifiedBoxes = qg::test::namesOf(qg::test::D20ModifiedBoxes);
+const QStringList QuelAttributeBoxes = qg::test::namesOf(qg::test::QuelAttributeBoxes);
+QStringList quelLanguageNameBoxes() {
+    return qg::test::namesOf(qg::test::QuelLanguageNameBoxes);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The action running when the process dies, written to stderr by the crash hook.
@@ -149,7 +155,7 @@ WindowState windowState(const Form& form) {
     if (form.design().kind != WindowKind::Main)
         out[QStringLiteral("(caption)")].text = form.window()->windowTitle();
     for (const ControlDesign& c : form.design().controls)
-        if (QWidget* w = form.control(c.name))
+        if (QWidget* w = control(form, c.name))
             out[QString::fromLatin1(c.name)] = stateOf(w);
     return out;
 }
@@ -461,7 +467,7 @@ void RandomActionsTest::start() {
     if (dice_->chance(50))
         QTest::keyClick(splash.window(), char('a' + dice_->below(26)));
     else
-        QTest::mouseClick(splash.control(frmSplash::imgLogo), Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseClick(control(splash, frmSplash::imgLogo), Qt::LeftButton, {}, QPoint(20, 20));
     settle();
 }
 
@@ -634,7 +640,7 @@ Form* RandomActionsTest::randomLoaded(const std::function<bool(const Form&)>& fi
 QList<QComboBox*> RandomActionsTest::combosOf(const Form& form, bool withItemsOnly) {
     QList<QComboBox*> out;
     for (const ControlDesign& c : form.design().controls)
-        if (auto* combo = form.control<QComboBox>(c.name); combo && (!withItemsOnly || combo->count() > 0))
+        if (auto* combo = control<QComboBox>(form, c.name); combo && (!withItemsOnly || combo->count() > 0))
             out << combo;
     return out;
 }
@@ -761,15 +767,15 @@ void RandomActionsTest::typeText() {
     if (d20 && d20->isLoaded() && dice_->chance(35)) {
         static const QStringList numeric = D20ModifierBoxes + QStringList{"txtLevel", "cmbClass", "cmbRace"};
         form = d20;
-        target = d20->control(dice_->pick(numeric).toLatin1().constData());
+        target = control(*d20, dice_->pick(numeric).toLatin1().constData());
     } else {
         form = randomLoaded([](const Form& f) { return !f.design().controls.empty(); });
         if (form) {
             QList<QWidget*> boxes;
             for (const ControlDesign& c : form->design().controls)
-                if (QWidget* w = form->control(c.name); qobject_cast<QLineEdit*>(w) ||
-                                                        qobject_cast<QPlainTextEdit*>(w) ||
-                                                        qobject_cast<QComboBox*>(w))
+                if (QWidget* w = control(*form, c.name); qobject_cast<QLineEdit*>(w) ||
+                                                         qobject_cast<QPlainTextEdit*>(w) ||
+                                                         qobject_cast<QComboBox*>(w))
                     boxes << w;
             if (!boxes.isEmpty())
                 target = dice_->pick(boxes);
@@ -831,14 +837,14 @@ void RandomActionsTest::typeText() {
 
 void RandomActionsTest::roll() {
     Form* d20 = program_->windows().find(QStringLiteral("frmNewD20"));
-    auto* button = d20 ? d20->control(frmNewD20::cmdRollAtt) : nullptr;
+    auto* button = d20 ? control(*d20, frmNewD20::cmdRollAtt) : nullptr;
     if (!button || !button->isVisible()) {
         describe(QStringLiteral("ROLL!: the D20 sheet is not open"));
         return;
     }
     QString what = QStringLiteral("click ROLL! (class \"%1\", race \"%2\", level \"%3\")")
-                       .arg(d20->text(frmNewD20::cmbClass), d20->text(frmNewD20::cmbRace),
-                            d20->text(frmNewD20::txtLevel));
+                       .arg(text(*d20, frmNewD20::cmbClass), text(*d20, frmNewD20::cmbRace),
+                            text(*d20, frmNewD20::txtLevel));
     what += closeWhileBoxShown(d20);
     describe(what);
     allowed_ = allowedForRoll();
@@ -871,7 +877,7 @@ void RandomActionsTest::tickBox() {
     }
     QList<QCheckBox*> boxes;
     for (const ControlDesign& c : form->design().controls)
-        if (auto* b = form->control<QCheckBox>(c.name))
+        if (auto* b = control<QCheckBox>(*form, c.name))
             boxes << b;
     QCheckBox* box = dice_->pick(boxes);
     describe(QStringLiteral("click %1.%2").arg(form->name(), box->objectName()));
@@ -950,7 +956,7 @@ void RandomActionsTest::changeSubWindowState() {
 
 void RandomActionsTest::aboutExit() {
     Form* about = program_->windows().find(QStringLiteral("frmAbout"));
-    QWidget* exit = about && about->isLoaded() ? about->control(frmAbout::lblExit) : nullptr;
+    QWidget* exit = about && about->isLoaded() ? control(*about, frmAbout::lblExit) : nullptr;
     if (!exit) {
         describe(QStringLiteral("EXIT: the about box is not open"));
         return;
@@ -968,7 +974,7 @@ void RandomActionsTest::aboutMouse() {
     }
     static const QList<const char*> targets = {"lblExit", "picScroll", "Label1", nullptr};
     const char* target = dice_->pick(targets);
-    QWidget* w = target ? about->control(target) : about->surface();
+    QWidget* w = target ? control(*about, target) : about->surface();
     describe(QStringLiteral("move the mouse over frmAbout.%1").arg(target ? target : "(surface)"));
     QTest::mouseMove(w, QPoint(2 + dice_->below(5), 2 + dice_->below(5)));
 }
@@ -1044,7 +1050,7 @@ QString RandomActionsTest::checkWindows() {
     for (const QString& name : registry.loadedWindows()) {
         const Form* f = registry.find(name);
         for (const ControlDesign& c : f->design().controls) {
-            const ControlState s = stateOf(f->control(c.name));
+            const ControlState s = stateOf(control(*f, c.name));
             if (QSet<QString>(s.items.begin(), s.items.end()).size() != s.items.size())
                 return QStringLiteral("%1.%2 holds an entry twice: %3").arg(name, c.name, s.items.join(u'|'));
         }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace qg;
@@ -74,7 +75,7 @@ void TestNewQuelSheet::designTexts_data() {
     QTest::newRow("race box") << QStringList{"cmbRace"} << "Race";
     QTest::newRow("archetype box") << QStringList{"cmbArchtype"} << "";
     QTest::newRow("language box") << QStringList{"cmbLangSelection"} << "Combo1";
-    QTest::newRow("language names") << quelLanguageNameBoxes() << "";
+    QTest::newRow("language names") << namesOf(QuelLanguageNameBoxes) << "";
     QTest::newRow("language LVL and RTG")
         << QStringList{"Text22", "Text26", "Text25", "Text23", "Text34", "Text33", "Text32", "Text31",
                        "Text30", "Text29", "Text28", "Text27", "Text38", "Text37", "Text36", "Text35",
@@ -88,7 +89,7 @@ void TestNewQuelSheet::designTexts_data() {
                                                   "Text16", "Text17", "Text15"}
                                    << "Text1";
     QTest::newRow("last ability name") << QStringList{"Text14"} << "Text14";
-    QTest::newRow("attributes") << (QuelAttributeBoxes +
+    QTest::newRow("attributes") << (namesOf(QuelAttributeBoxes) +
                                     QStringList{"txtHPDam", "txtSubdual", "txtSpellPen", "txtOtherMod"})
                                 << "";
     QTest::newRow("identity") << QStringList{"txtName",   "txtGender",       "txtAge",
@@ -106,7 +107,7 @@ void TestNewQuelSheet::designTexts() {
     QFETCH(QString, text);
     NewQuelForm& f = open();
     for (const QString& name : controls) {
-        QWidget* w = f.control(name.toLatin1().constData());
+        QWidget* w = control(f, name.toLatin1().constData());
         QVERIFY2(w, qPrintable(name));
         const QString actual = qobject_cast<Frame*>(w) ? static_cast<Frame*>(w)->title() : textOf(f, name);
         QVERIFY2(actual == text, qPrintable(name + ": " + actual));
@@ -164,7 +165,7 @@ void TestNewQuelSheet::tabOrder() {
     QFETCH(QString, from);
     QFETCH(QString, to);
     NewQuelForm& f = open();
-    QWidget* start = f.control(from.toLatin1().constData());
+    QWidget* start = control(f, from.toLatin1().constData());
     QVERIFY(start);
     QWidget* next = nextTabStop(f, start);
     QVERIFY(next);
@@ -173,13 +174,13 @@ void TestNewQuelSheet::tabOrder() {
 
 void TestNewQuelSheet::loadFillsRaceAndLanguageLists() {
     NewQuelForm& f = open();
-    auto* race = f.control(cmbRace);
+    auto* race = control(f, cmbRace);
     QCOMPARE(race->count(), 82); // each people in its place: tst_quelselection
 
-    auto* languages = f.control(cmbLangSelection);
+    auto* languages = control(f, cmbLangSelection);
     QCOMPARE(itemsOf(languages), (QStringList{"Common Quellmar", "High Quellmar"}));
 
-    auto* archetypes = f.control(cmbArchtype);
+    auto* archetypes = control(f, cmbArchtype);
     QCOMPARE(archetypes->count(), 0);
     for (QComboBox* combo : {race, archetypes, languages}) {
         QCOMPARE(combo->currentIndex(), -1);
@@ -192,38 +193,36 @@ void TestNewQuelSheet::loadFillsRaceAndLanguageLists() {
 
 void TestNewQuelSheet::reopeningGivesAFreshSheet() {
     NewQuelForm& f = open();
-    f.setText("txtName", "Ilsa");
+    setText(f, "txtName", "Ilsa");
     QVERIFY(pick(f, cmbRace, "Krograis (Blue)"));
     QVERIFY(pick(f, cmbLangSelection, "High Quellmar"));
-    f.setText("Text22", "3");
+    setText(f, "Text22", "3");
     f.close();
     settle();
     QVERIFY(!f.isLoaded());
 
     NewQuelForm& again = open();
     QCOMPARE(&again, &f);
-    QCOMPARE(f.text("txtName"), QString());
-    QCOMPARE(f.text(cmbRace), QStringLiteral("Race"));
-    QCOMPARE(f.text(cmbArchtype), QString());
-    QCOMPARE(f.text(cmbLangSelection), QStringLiteral("Combo1"));
-    QCOMPARE(f.text(txtLang1), QString());
-    QCOMPARE(f.text("Text22"), QStringLiteral("Text22"));
+    QCOMPARE(text(f, "txtName"), QString());
+    QCOMPARE(text(f, cmbRace), QStringLiteral("Race"));
+    QCOMPARE(text(f, cmbArchtype), QString());
+    QCOMPARE(text(f, cmbLangSelection), QStringLiteral("Combo1"));
+    QCOMPARE(text(f, txtLang1), QString());
+    QCOMPARE(text(f, "Text22"), QStringLiteral("Text22"));
     QCOMPARE(textsOf(f, QuelAttributeBoxes), QStringList(11, QString()));
-    QCOMPARE(f.control(cmbRace)->count(), 82);
-    QCOMPARE(f.control(cmbLangSelection)->count(), 2);
-    QCOMPARE(f.control(cmbArchtype)->count(), 0);
+    QCOMPARE(control(f, cmbRace)->count(), 82);
+    QCOMPARE(control(f, cmbLangSelection)->count(), 2);
+    QCOMPARE(control(f, cmbArchtype)->count(), 0);
 
-    // The new controls answer each pick once.
-    const int raceRuns = f.handlerRuns("cmbRace_click");
-    const int archetypeRuns = f.handlerRuns("cmbArchtype_click");
-    const int languageRuns = f.handlerRuns("cmbLangSelection_click");
+    // The new controls answer each pick once: the race pick selects one archetype and writes its
+    // row; the language pick fills exactly one row.
+    QSignalSpy archetypePicks(control(f, cmbArchtype), &QComboBox::activated);
     QVERIFY(pick(f, cmbRace, "Krograis (Green)"));
-    QCOMPARE(f.handlerRuns("cmbRace_click"), raceRuns + 1);
-    QCOMPARE(f.handlerRuns("cmbArchtype_click"), archetypeRuns + 1);
+    QCOMPARE(archetypePicks.count(), 1);
+    QVERIFY(textsOf(f, QuelAttributeBoxes) != QStringList(11, QString()));
     QVERIFY(pick(f, cmbLangSelection, "Common Quellmar"));
-    QCOMPARE(f.handlerRuns("cmbLangSelection_click"), languageRuns + 1);
-    QCOMPARE(f.text(txtLang1), QStringLiteral("Common Quellmar"));
-    QCOMPARE(f.text(txtLang2), QString());
+    QCOMPARE(text(f, txtLang1), QStringLiteral("Common Quellmar"));
+    QCOMPARE(text(f, txtLang2), QString());
 }
 
 void TestNewQuelSheet::typingIntoAComboRunsNothing_data() {
@@ -241,30 +240,30 @@ void TestNewQuelSheet::typingIntoAComboRunsNothing() {
     QFETCH(QString, combo);
     QFETCH(QString, typed);
     NewQuelForm& f = open();
-    f.setText(cmbRace, "Krograis (Blue)"); // so an archetype lookup would find a row
-    auto* box = f.control<QComboBox>(combo.toLatin1().constData());
+    setText(f, cmbRace, "Krograis (Blue)"); // so an archetype lookup would find a row
+    auto* box = control<QComboBox>(f, combo.toLatin1().constData());
     QVERIFY(box && box->lineEdit());
     const int count = box->count();
     box->lineEdit()->clear();
     QTest::keyClicks(box->lineEdit(), typed);
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
-    f.control("txtName")->setFocus(); // leaving the box ends the editing
+    control(f, "txtName")->setFocus(); // leaving the box ends the editing
     settle();
 
     QCOMPARE(box->currentText(), typed);
     QCOMPARE(box->count(), count);
-    QCOMPARE(f.control(cmbArchtype)->count(), 0);
+    QCOMPARE(control(f, cmbArchtype)->count(), 0);
     QCOMPARE(textsOf(f, QuelAttributeBoxes), QStringList(11, QString()));
-    QCOMPARE(textsOf(f, quelLanguageNameBoxes()), QStringList(12, QString()));
+    QCOMPARE(textsOf(f, QuelLanguageNameBoxes), QStringList(12, QString()));
 }
 
 void TestNewQuelSheet::keyboardPickRunsTheHandler() {
     NewQuelForm& f = open();
-    auto* race = f.control(cmbRace);
+    auto* race = control(f, cmbRace);
     QTest::keyClick(race, Qt::Key_Down); // picks the first people
     QCOMPARE(race->currentText(), QStringLiteral("Safazes"));
-    QCOMPARE(f.control(cmbArchtype)->count(), 14);
-    QCOMPARE(f.text(cmbArchtype), QStringLiteral("Adjudicator"));
+    QCOMPARE(control(f, cmbArchtype)->count(), 14);
+    QCOMPARE(text(f, cmbArchtype), QStringLiteral("Adjudicator"));
 }
 
 QTEST_MAIN(TestNewQuelSheet)

@@ -32,22 +32,22 @@ private slots:
 void TestQuelLanguages::picksFillRowsInOrder() {
     NewQuelForm& f = open();
     QVERIFY(pick(f, cmbLangSelection, "Common Quellmar"));
-    QCOMPARE(f.text(txtLang1), QStringLiteral("Common Quellmar"));
-    QCOMPARE(f.text(cmbLangSelection), QStringLiteral("Common Quellmar"));
+    QCOMPARE(text(f, txtLang1), QStringLiteral("Common Quellmar"));
+    QCOMPARE(text(f, cmbLangSelection), QStringLiteral("Common Quellmar"));
     QVERIFY(pick(f, cmbLangSelection, "High Quellmar"));
     QVERIFY(pick(f, cmbLangSelection, "Common Quellmar")); // no check for a language already there
     QStringList expected(12, QString());
     expected[0] = "Common Quellmar";
     expected[1] = "High Quellmar";
     expected[2] = "Common Quellmar";
-    QCOMPARE(textsOf(f, quelLanguageNameBoxes()), expected);
+    QCOMPARE(textsOf(f, QuelLanguageNameBoxes), expected);
     QCOMPARE(textsOf(f, levelAndRatingBoxes), QStringList(24, "Text22"));
 
     // A row the user empties is refilled before the free rows below it.
-    f.setText(txtLang2, "");
+    setText(f, txtLang2, "");
     QVERIFY(pick(f, cmbLangSelection, "Common Quellmar"));
-    QCOMPARE(f.text(txtLang2), QStringLiteral("Common Quellmar"));
-    QCOMPARE(f.text(txtLang4), QString());
+    QCOMPARE(text(f, txtLang2), QStringLiteral("Common Quellmar"));
+    QCOMPARE(text(f, txtLang4), QString());
     QVERIFY(program().platform.messages.isEmpty());
 }
 
@@ -71,9 +71,9 @@ void TestQuelLanguages::pickGoesToFirstEmptyRow() {
     QFETCH(QStringList, rows);
     QFETCH(int, written);
     NewQuelForm& f = open();
-    const QStringList names = quelLanguageNameBoxes();
+    const QStringList names = namesOf(QuelLanguageNameBoxes);
     for (int i = 0; i < names.size(); ++i)
-        f.setText(names[i].toLatin1().constData(), rows[i]);
+        setText(f, names[i].toLatin1().constData(), rows[i]);
     QVERIFY(pick(f, cmbLangSelection, "High Quellmar"));
     QStringList expected = rows;
     expected[written] = "High Quellmar";
@@ -86,12 +86,12 @@ void TestQuelLanguages::allRowsTakenWritesNothingAndTellsTheUser() {
     NewQuelForm& f = open();
     for (int i = 0; i < 12; ++i)
         QVERIFY(pick(f, cmbLangSelection, i % 2 ? "High Quellmar" : "Common Quellmar"));
-    const QStringList full = textsOf(f, quelLanguageNameBoxes());
+    const QStringList full = textsOf(f, QuelLanguageNameBoxes);
     QVERIFY(!full.contains(QString()));
     QVERIFY(program().platform.messages.isEmpty());
 
     QVERIFY(pick(f, cmbLangSelection, "Common Quellmar"));
-    QCOMPARE(textsOf(f, quelLanguageNameBoxes()), full);
+    QCOMPARE(textsOf(f, QuelLanguageNameBoxes), full);
     QCOMPARE(textsOf(f, levelAndRatingBoxes), QStringList(24, "Text22"));
     QCOMPARE(program().platform.messages.size(), 1);
     const Message& told = program().platform.messages.first();
@@ -101,22 +101,22 @@ void TestQuelLanguages::allRowsTakenWritesNothingAndTellsTheUser() {
     QCOMPARE(told.icon, Platform::Icon::Warning);
 
     // The sheet carries on: empty a row and the next pick lands there.
-    f.setText(txtLang7, "");
+    setText(f, txtLang7, "");
     QVERIFY(pick(f, cmbLangSelection, "High Quellmar"));
-    QCOMPARE(f.text(txtLang7), QStringLiteral("High Quellmar"));
+    QCOMPARE(text(f, txtLang7), QStringLiteral("High Quellmar"));
     QCOMPARE(program().platform.messages.size(), 1);
 }
 
 void TestQuelLanguages::emptyLanguageTextAddsNothing() {
     NewQuelForm& f = open();
     // An empty entry in the list is the way a pick can leave the box empty.
-    appendItem(f.control(cmbLangSelection), QString());
+    appendItem(control(f, cmbLangSelection), QString());
     QVERIFY(pick(f, cmbLangSelection, QString()));
-    QCOMPARE(textsOf(f, quelLanguageNameBoxes()), QStringList(12, QString()));
+    QCOMPARE(textsOf(f, QuelLanguageNameBoxes), QStringList(12, QString()));
     // With every row full, an empty text is still nothing to add, so nothing to tell.
-    setTexts(f, quelLanguageNameBoxes(), "Elvish");
+    setTexts(f, QuelLanguageNameBoxes, "Elvish");
     QVERIFY(pick(f, cmbLangSelection, QString()));
-    QCOMPARE(textsOf(f, quelLanguageNameBoxes()), QStringList(12, "Elvish"));
+    QCOMPARE(textsOf(f, QuelLanguageNameBoxes), QStringList(12, "Elvish"));
     QVERIFY(program().platform.messages.isEmpty());
 }
 

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QMap>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace qg;
@@ -35,7 +36,7 @@ private slots:
     void selectionLeavesTheRestOfTheSheet();
 
 private:
-    QComboBox* archetypes(NewQuelForm& f) { return f.control(cmbArchtype); }
+    QComboBox* archetypes(NewQuelForm& f) { return control(f, cmbArchtype); }
 };
 
 void TestQuelSelection::racePickListsItsArchetypesSorted_data() {
@@ -67,7 +68,7 @@ void TestQuelSelection::racePickListsItsArchetypesSorted() {
     QVERIFY(pick(f, cmbRace, people));
     QCOMPARE(archetypes(f)->count(), count);
     QCOMPARE(archetypes(f)->currentIndex(), 0);
-    QCOMPARE(f.text(cmbArchtype), selected);
+    QCOMPARE(text(f, cmbArchtype), selected);
     if (!list.isEmpty())
         QCOMPARE(itemsOf(archetypes(f)), list);
 }
@@ -78,7 +79,7 @@ void TestQuelSelection::everyPeopleListsItsArchetypesSorted() {
     QStringList raceList;
     for (const QStringList& row : peoples)
         raceList << row.first();
-    QCOMPARE(itemsOf(f.control(cmbRace)), raceList); // the order of adding
+    QCOMPARE(itemsOf(control(f, cmbRace)), raceList); // the order of adding
 
     for (const QStringList& row : peoples) {
         QVERIFY2(pick(f, cmbRace, row.first()), qPrintable(row.first()));
@@ -88,7 +89,7 @@ void TestQuelSelection::everyPeopleListsItsArchetypesSorted() {
         QVERIFY2(shown == expected, qPrintable(row.first() + " lists " + shown.join(u',') + ", expected " +
                                                expected.join(u',')));
         QCOMPARE(archetypes(f)->currentIndex(), expected.isEmpty() ? -1 : 0);
-        QCOMPARE(f.text(cmbArchtype), expected.value(0));
+        QCOMPARE(text(f, cmbArchtype), expected.value(0));
     }
 }
 
@@ -96,7 +97,7 @@ void TestQuelSelection::everyArchetypeWritesItsRowOrNothing() {
     QMap<QString, QStringList> attributeRows; // keyed by people and archetype
     for (const QStringList& row : fixtureRows("quel_archetypes.tsv"))
         attributeRows.insert(row[0] + u'|' + row[1], row.mid(2));
-    const QStringList untouched(QuelAttributeBoxes.size(), QStringLiteral("as before"));
+    const QStringList untouched(qsizetype(QuelAttributeBoxes.size()), QStringLiteral("as before"));
     const auto expectedFor = [&](const QString& people, const QString& archetype) {
         return attributeRows.value(people + u'|' + archetype, untouched);
     };
@@ -107,7 +108,7 @@ void TestQuelSelection::everyArchetypeWritesItsRowOrNothing() {
         const QString& people = row.first();
         setTexts(f, QuelAttributeBoxes, untouched.first());
         QVERIFY2(pick(f, cmbRace, people), qPrintable(people));
-        QCOMPARE(textsOf(f, QuelAttributeBoxes), expectedFor(people, f.text(cmbArchtype)));
+        QCOMPARE(textsOf(f, QuelAttributeBoxes), expectedFor(people, text(f, cmbArchtype)));
         for (const QString& archetype : row.mid(1)) {
             setTexts(f, QuelAttributeBoxes, untouched.first());
             QVERIFY2(pick(f, cmbArchtype, archetype), qPrintable(people + ": " + archetype));
@@ -124,18 +125,19 @@ void TestQuelSelection::everyArchetypeWritesItsRowOrNothing() {
 
 void TestQuelSelection::racePickRunsArchetypeSelectionOnceNested() {
     NewQuelForm& f = open();
+    // Archetype selection answers the archetype list's pick signal, which the race pick emits.
+    QSignalSpy archetypePicks(archetypes(f), &QComboBox::activated);
     QVERIFY(pick(f, cmbRace, "Krograis (Blue)"));
-    QCOMPARE(f.handlerRuns("cmbRace_click"), 1);
-    QCOMPARE(f.handlerRuns("cmbArchtype_click"), 1);
+    QCOMPARE(archetypePicks.count(), 1);
+    QCOMPARE(archetypePicks.at(0).at(0).toInt(), 0);
     QCOMPARE(archetypes(f)->currentIndex(), 0);
     // Written before the race pick returned, with no event loop in between.
-    QCOMPARE(f.text(txtDex), QStringLiteral("4"));
+    QCOMPARE(text(f, txtDex), QStringLiteral("4"));
 
     QVERIFY(pick(f, cmbRace, "Druleidur"));
-    QCOMPARE(f.handlerRuns("cmbArchtype_click"), 2);
-    QVERIFY(pick(f, cmbRace, "Jedim"));
-    QCOMPARE(f.handlerRuns("cmbRace_click"), 3);
-    QCOMPARE(f.handlerRuns("cmbArchtype_click"), 2);
+    QCOMPARE(archetypePicks.count(), 2);
+    QVERIFY(pick(f, cmbRace, "Jedim")); // no archetypes, so nothing to pick
+    QCOMPARE(archetypePicks.count(), 2);
     QVERIFY(program().platform.messages.isEmpty());
 }
 
@@ -151,12 +153,12 @@ void TestQuelSelection::peoplesWithoutArchetypes() {
     NewQuelForm& f = open();
     QVERIFY(pick(f, cmbRace, "Krograis (Blue)"));
     const QStringList boatman = textsOf(f, QuelAttributeBoxes);
-    const int archetypeRuns = f.handlerRuns("cmbArchtype_click");
+    QSignalSpy archetypePicks(archetypes(f), &QComboBox::activated);
     QVERIFY(pick(f, cmbRace, people));
     QCOMPARE(archetypes(f)->count(), 0);
     QCOMPARE(archetypes(f)->currentIndex(), -1);
-    QCOMPARE(f.text(cmbArchtype), QString());
-    QCOMPARE(f.handlerRuns("cmbArchtype_click"), archetypeRuns);
+    QCOMPARE(text(f, cmbArchtype), QString());
+    QCOMPARE(archetypePicks.count(), 0);
     QCOMPARE(textsOf(f, QuelAttributeBoxes), boatman);
 }
 
@@ -173,9 +175,9 @@ void TestQuelSelection::samePeopleTwiceWritesAgain() {
     NewQuelForm& f = open();
     QVERIFY(pick(f, cmbRace, "Safazes"));
     QVERIFY(pick(f, cmbArchtype, "Archimage"));
-    QCOMPARE(f.text(txtMagic), QStringLiteral("4"));
+    QCOMPARE(text(f, txtMagic), QStringLiteral("4"));
     QVERIFY(pick(f, cmbRace, "Safazes")); // back to Adjudicator, all zero
-    QCOMPARE(f.text(cmbArchtype), QStringLiteral("Adjudicator"));
+    QCOMPARE(text(f, cmbArchtype), QStringLiteral("Adjudicator"));
     QCOMPARE(textsOf(f, QuelAttributeBoxes), QStringList(11, "0"));
 }
 
@@ -196,13 +198,13 @@ void TestQuelSelection::raceKeyIsExact() {
     QVERIFY(pick(f, cmbRace, "Tayol"));
     // The list carries "Thaiyeth " with its blank; the other texts reach the handler as entries no
     // people has.
-    auto* races = f.control(cmbRace);
+    auto* races = control(f, cmbRace);
     if (races->findText(raceText, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         appendItem(races, raceText);
     QVERIFY(pick(f, cmbRace, raceText));
-    QCOMPARE(f.text(cmbRace), raceText);
+    QCOMPARE(text(f, cmbRace), raceText);
     QCOMPARE(archetypes(f)->count(), count);
-    QCOMPARE(f.text(cmbArchtype), count ? QStringLiteral("Assassian") : QString());
+    QCOMPARE(text(f, cmbArchtype), count ? QStringLiteral("Assassian") : QString());
 }
 
 void TestQuelSelection::archetypePickWritesItsRow_data() {
@@ -244,11 +246,11 @@ void TestQuelSelection::valuesStayForPeoplesWithoutRows() {
     QVERIFY(pick(f, cmbRace, "Safazes"));
     QVERIFY(pick(f, cmbArchtype, "Archimage"));
     const QStringList archimage = textsOf(f, QuelAttributeBoxes);
-    QCOMPARE(f.text(txtMagic), QStringLiteral("4"));
-    QCOMPARE(f.text(txtHitPoints), QStringLiteral("20"));
+    QCOMPARE(text(f, txtMagic), QStringLiteral("4"));
+    QCOMPARE(text(f, txtHitPoints), QStringLiteral("20"));
 
     QVERIFY(pick(f, cmbRace, "Druleidur"));
-    QCOMPARE(f.text(cmbArchtype), QStringLiteral("Aeromancer"));
+    QCOMPARE(text(f, cmbArchtype), QStringLiteral("Aeromancer"));
     QCOMPARE(textsOf(f, QuelAttributeBoxes), archimage);
     for (const QString& archetype : itemsOf(archetypes(f))) {
         QVERIFY(pick(f, cmbArchtype, archetype));
@@ -303,13 +305,13 @@ void TestQuelSelection::editedRaceTextIsThePeopleLookedUp() {
     NewQuelForm& f = open();
     QVERIFY(pick(f, cmbRace, chosen));
     setTexts(f, QuelAttributeBoxes, "");
-    QLineEdit* raceEdit = f.control(cmbRace)->lineEdit();
+    QLineEdit* raceEdit = control(f, cmbRace)->lineEdit();
     raceEdit->selectAll();
     QTest::keyClicks(raceEdit, typed);
-    QCOMPARE(f.text(cmbRace), typed);
+    QCOMPARE(text(f, cmbRace), typed);
     QVERIFY(itemsOf(archetypes(f)).contains(archetype)); // typing left the list alone
     QVERIFY(pick(f, cmbArchtype, archetype));
-    QCOMPARE(f.text(txtMagic), magic);
+    QCOMPARE(text(f, txtMagic), magic);
 }
 
 void TestQuelSelection::selectionLeavesTheRestOfTheSheet() {
@@ -321,8 +323,8 @@ void TestQuelSelection::selectionLeavesTheRestOfTheSheet() {
     QVERIFY(pick(f, cmbArchtype, "Creatavist"));
     QVERIFY(pick(f, cmbRace, "Black Merobe"));
     QCOMPARE(textsOf(f, others), QStringList(others.size(), "kept"));
-    QCOMPARE(f.text(cmbLangSelection), QStringLiteral("Combo1"));
-    QCOMPARE(f.control(cmbRace)->count(), 82);
+    QCOMPARE(text(f, cmbLangSelection), QStringLiteral("Combo1"));
+    QCOMPARE(control(f, cmbRace)->count(), 82);
 }
 
 QTEST_MAIN(TestQuelSelection)

@@ -1,10 +1,15 @@
 #include "support/uihelpers.h"
 
 #include "core/combos.h"
+#include "core/textbox.h"
 #include "support/testplatform.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 namespace qg::test {
@@ -17,7 +22,18 @@ QStringList itemsOf(const QComboBox* combo) {
 }
 
 QString textOf(const Form& form, const QString& controlName) {
-    return form.text(controlName.toLatin1().constData());
+    QWidget* w = control(form, controlName.toLatin1().constData());
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        return p->toPlainText();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    return {};
 }
 
 QStringList textsOf(const Form& form, const QStringList& controlNames) {
@@ -28,8 +44,23 @@ QStringList textsOf(const Form& form, const QStringList& controlNames) {
 }
 
 void setTexts(Form& form, const QStringList& controlNames, const QString& text) {
-    for (const QString& name : controlNames)
-        form.setText(name.toLatin1().constData(), text);
+    for (const QString& name : controlNames) {
+        QWidget* w = control(form, name.toLatin1().constData());
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            writeText(e, text);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (c->isEditable())
+                c->setEditText(text);
+            else
+                c->setCurrentIndex(c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            l->setText(text);
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            p->setPlainText(text);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            b->setText(text);
+        }
+    }
 }
 
 QList<QWidget*> designControls(const Form& form) {

@@ -4,11 +4,13 @@
 
 #include "core/form.h"
 #include "driving.h"
+#include "sheetboxes.h"
 
 #include <QComboBox>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 class QAction;
 
@@ -16,9 +18,34 @@ namespace qg::test {
 
 QStringList itemsOf(const QComboBox* combo);
 
+// The text a control shows (a text box's, a combo box's current text, a label's or a button's
+// caption), by its design name. A name the design lacks is reported as a name slip.
 QString textOf(const Form& form, const QString& controlName);
 QStringList textsOf(const Form& form, const QStringList& controlNames);
+// Puts a text into the named controls as the program would (a combo box without the entry shows
+// nothing unless it is editable).
 void setTexts(Form& form, const QStringList& controlNames, const QString& text);
+
+template <class W> QString text(const Form& form, Control<W> c) {
+    return textOf(form, QString::fromLatin1(c.name));
+}
+template <class W> void setText(Form& form, Control<W> c, const QString& text) {
+    setTexts(form, {QString::fromLatin1(c.name)}, text);
+}
+inline QString text(const Form& form, const char* controlName) {
+    return textOf(form, QString::fromLatin1(controlName));
+}
+inline void setText(Form& form, const char* controlName, const QString& text) {
+    setTexts(form, {QString::fromLatin1(controlName)}, text);
+}
+template <std::size_t N>
+QStringList textsOf(const Form& form, const std::array<Control<QLineEdit>, N>& boxes) {
+    return textsOf(form, namesOf(boxes));
+}
+template <std::size_t N>
+void setTexts(Form& form, const std::array<Control<QLineEdit>, N>& boxes, const QString& text) {
+    setTexts(form, namesOf(boxes), text);
+}
 
 // The window's own controls: named widgets on its client area, without the parts Qt builds inside
 // a combo box or its own "qt_" helpers.

@@ -14,6 +14,7 @@
 #include <QTest>
 
 using namespace qg;
+using namespace qg::test;
 
 namespace {
 
@@ -117,7 +118,7 @@ void TestMaps::colourOpensOneCentredFixedWindow() {
 void TestMaps::colourMapShowsThePictureAtItsOwnSize() {
     test::Program p;
     Form& map = p.windows().show("frmColorMap");
-    auto* image = map.control<Image>("Image1");
+    auto* image = control<Image>(map, "Image1");
     QVERIFY(image);
     QCOMPARE(image->pos(), QPoint(120 / 15, 120 / 15));
     QVERIFY(!image->hasScaledContents());

@@ -13,6 +13,7 @@
 #include <QTest>
 
 using namespace qg;
+using namespace qg::test;
 using namespace qg::frmReligion;
 
 namespace {
@@ -48,16 +49,16 @@ void TestReligion::opensWithTheDeityListAndNothingChosen() {
     QCOMPARE(f.window()->windowTitle(), QStringLiteral("Quellmar Religion"));
     QVERIFY(f.window()->isMaximized());
 
-    auto* combo = f.control(cmbDieties);
+    auto* combo = control(f, cmbDieties);
     QVERIFY(combo->isEditable());
     QCOMPARE(combo->currentText(), QStringLiteral("Dieties"));
     QCOMPARE(combo->currentIndex(), -1);
-    QCOMPARE(f.text(txtDietyInfo), QString());
-    auto* info = f.control(txtDietyInfo);
+    QCOMPARE(text(f, txtDietyInfo), QString());
+    auto* info = control(f, txtDietyInfo);
     QVERIFY(!info->isReadOnly());
     QCOMPARE(info->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(info->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(f.control<QListWidget>("List1")->count(), 0);
+    QCOMPARE(control<QListWidget>(f, "List1")->count(), 0);
     // The description box sits in its frame, the frame in the outer frame.
     QCOMPARE(info->parentWidget()->objectName(), QStringLiteral("DietyInfo"));
     QCOMPARE(combo->parentWidget()->objectName(), QStringLiteral("frmQuelDieties"));
@@ -70,13 +71,13 @@ void TestReligion::everyDeityInOrderWithItsDescription() {
     QStringList names;
     for (const QStringList& row : deities)
         names << row[0];
-    QCOMPARE(test::itemsOf(f.control(cmbDieties)), names); // the order of adding
+    QCOMPARE(test::itemsOf(control(f, cmbDieties)), names); // the order of adding
 
     for (const QStringList& row : deities) {
         const QString& name = row[0];
-        f.setText(txtDietyInfo, QStringLiteral("shown before"));
+        setText(f, txtDietyInfo, QStringLiteral("shown before"));
         QVERIFY2(test::pick(f, cmbDieties, name), qPrintable(name));
-        const QString text = f.text(txtDietyInfo);
+        const QString text = test::text(f, txtDietyInfo);
         if (row[1] == u"none") {
             QVERIFY2(text == u"shown before", qPrintable(name));
             continue;
@@ -109,32 +110,32 @@ void TestReligion::pickingShowsOrKeepsTheDescription() {
     Form& f = p.windows().show("frmReligion");
     for (const QString& name : picks) {
         QVERIFY(test::pick(f, cmbDieties, name));
-        QCOMPARE(f.text(cmbDieties), name);
+        QCOMPARE(text(f, cmbDieties), name);
     }
-    QCOMPARE(describedDeity(f.text(txtDietyInfo)), shown);
-    QCOMPARE(f.text(txtDietyInfo).isEmpty(), shown.isEmpty());
+    QCOMPARE(describedDeity(text(f, txtDietyInfo)), shown);
+    QCOMPARE(text(f, txtDietyInfo).isEmpty(), shown.isEmpty());
 }
 
 void TestReligion::typingANameShowsNothing() {
     test::Program p;
     Form& f = p.windows().show("frmReligion");
-    auto* combo = f.control(cmbDieties);
+    auto* combo = control(f, cmbDieties);
     combo->lineEdit()->clear();
     QTest::keyClicks(combo->lineEdit(), "Bren");
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     QCOMPARE(combo->currentText(), QStringLiteral("Bren"));
-    QCOMPARE(f.text(txtDietyInfo), QString());
+    QCOMPARE(text(f, txtDietyInfo), QString());
     QCOMPARE(combo->count(), 33); // Enter adds nothing to the list
 }
 
 void TestReligion::typedDescriptionStaysUntilReplaced() {
     test::Program p;
     Form& f = p.windows().show("frmReligion");
-    f.setText(txtDietyInfo, QStringLiteral("my own notes"));
+    setText(f, txtDietyInfo, QStringLiteral("my own notes"));
     QVERIFY(test::pick(f, cmbDieties, "Wabis"));
-    QCOMPARE(f.text(txtDietyInfo), QStringLiteral("my own notes"));
+    QCOMPARE(text(f, txtDietyInfo), QStringLiteral("my own notes"));
     QVERIFY(test::pick(f, cmbDieties, "Lomith"));
-    QCOMPARE(describedDeity(f.text(txtDietyInfo)), QStringLiteral("Lomith"));
+    QCOMPARE(describedDeity(text(f, txtDietyInfo)), QStringLiteral("Lomith"));
 }
 
 void TestReligion::reopeningStartsFromTheDesignState() {
@@ -147,10 +148,10 @@ void TestReligion::reopeningStartsFromTheDesignState() {
 
     Form& again = p.windows().show("frmReligion");
     QCOMPARE(&again, &f);
-    auto* combo = again.control(cmbDieties);
+    auto* combo = control(again, cmbDieties);
     QCOMPARE(combo->count(), 33);
     QCOMPARE(combo->currentText(), QStringLiteral("Dieties"));
-    QCOMPARE(again.text(txtDietyInfo), QString());
+    QCOMPARE(text(again, txtDietyInfo), QString());
 }
 
 QTEST_MAIN(TestReligion)

@@ -1,12 +1,15 @@
 # Builds the slip targets: the one without a slip must compile, each slip must fail with the
 # compiler's message for it (GCC's wording, then Clang's), read in the C locale for plain quotes.
 set(expected
-    "1|'txtLevle' was not declared|use of undeclared identifier 'txtLevle'"
+    "1|no member named 'txtLevle'"
     "2|RowName<QLineEdit>"
     "3|Control<QLineEdit>.*Control<qg::Frame>|Control<qg::Frame>.*Control<QLineEdit>"
     "4|could not convert .*txtLevel.* to .*SpokenName|no matching constructor for initialization of .*SpokenName"
-    "5|the signal is not one of this control's kind"
-    "6|'class QLineEdit' has no member named 'setCurrentIndex'|no member named 'setCurrentIndex' in 'QLineEdit'")
+    "5|no matching function for call to .*connect|no matching member function for call to 'connect'"
+    "6|'class QLineEdit' has no member named 'setCurrentIndex'|no member named 'setCurrentIndex' in 'QLineEdit'"
+    "7|deduced conflicting types for parameter 'W'"
+    "8|'cmdRol_Click' is not a member of|no member named 'cmdRol_Click'"
+    "9|'txtLevle' was not declared|use of undeclared identifier 'txtLevle'")
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANG=C ${CMAKE_COMMAND} --build ${BIN} --target names_slip_0
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)

@@ -2,6 +2,7 @@
 // and once per slip, which must not (check_names.cmake).
 #include "core/controls.h"
 #include "core/form.h"
+#include "core/textbox.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -38,32 +39,57 @@ constexpr SpokenName SpokenNames[] = {
 constexpr WindowDesign Design =
     childWindow("frmSlips", "Slips", 4680, 3090, {.controls = Controls, .spokenNames = SpokenNames});
 
+// The controls the form's code reaches.
+struct SlipsView {
+    QComboBox* cmbRace = nullptr;
+    QLineEdit* txtLevel = nullptr;
+    QPushButton* cmdRoll = nullptr;
+};
+
 class SlipsForm : public Form {
 public:
     SlipsForm() : Form(Design) {}
 
 protected:
+    void bindView() override {
+        bind(ui.cmbRace, cmbRace);
+#if NAME_SLIP == 7
+        bind(ui.txtLevel, cmbRace); // a combo box's constant for a text box's entry
+#elif NAME_SLIP == 9
+        bind(ui.txtLevel, txtLevle); // a misspelt constant
+#else
+        bind(ui.txtLevel, txtLevel);
+#endif
+        bind(ui.cmdRoll, cmdRoll);
+    }
     void connectHandlers() override {
 #if NAME_SLIP == 5
-        on(cmbRace, &QPushButton::clicked, QG_HANDLER(cmbRace_click)); // a button's signal on a combo box
+        // a button's signal on a combo box
+        connect(ui.cmbRace, &QPushButton::clicked, this, guarded(this, &SlipsForm::cmbRace_click));
 #else
-        on(cmbRace, &QComboBox::activated, QG_HANDLER(cmbRace_click));
+        connect(ui.cmbRace, &QComboBox::activated, this, guarded(this, &SlipsForm::cmbRace_click));
 #endif
-        on(cmdRoll, &QPushButton::clicked, QG_HANDLER(cmdRoll_Click));
+#if NAME_SLIP == 8
+        connect(ui.cmdRoll, &QPushButton::clicked, this, guarded(this, &SlipsForm::cmdRol_Click)); // misspelt
+#else
+        connect(ui.cmdRoll, &QPushButton::clicked, this, guarded(this, &SlipsForm::cmdRoll_Click));
+#endif
     }
 
 private:
     void cmbRace_click() {
 #if NAME_SLIP == 1
-        setText(txtLevle, text(cmbRace)); // misspelt
+        writeText(ui.txtLevle, ui.cmbRace->currentText()); // misspelt
 #elif NAME_SLIP == 6
-        control(txtLevel)->setCurrentIndex(0); // a text box used as a combo box
+        ui.txtLevel->setCurrentIndex(0); // a text box used as a combo box
 #else
-        setText(txtLevel, text(cmbRace));
-        control(cmbRace)->setCurrentIndex(0);
+        writeText(ui.txtLevel, ui.cmbRace->currentText());
+        ui.cmbRace->setCurrentIndex(0);
 #endif
     }
     void cmdRoll_Click() {}
+
+    SlipsView ui;
 };
 
 } // namespace qg::slips
