@@ -23,7 +23,9 @@ for tool in dpkg-buildflags dpkg-shlibdeps file; do
     fi
 done
 
-# The flags Debian builds its packages with (stack protector, fortify, relro; format checks).
+# The flags Debian builds its packages with (stack protector, fortify, relro; format checks). They
+# map the folder they are asked from, the source tree, to "." in the debugging information.
+cd "$root"
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 ldflags="$(dpkg-buildflags --get LDFLAGS)"
 maintainer=()

@@ -3,6 +3,7 @@
 #   cmake -DDEB_DIR=... [-DSKIP=reason] -DAPP_ID=... -DVERSION=... -DMAINTAINER=... -DCHANGELOG=...
 #         -P check_deb.cmake
 
+cmake_minimum_required(VERSION 3.24)
 if(SKIP)
     message("packaging test skipped: ${SKIP}")
     return()
