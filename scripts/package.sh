@@ -11,8 +11,8 @@
 # sets the package's maintainer (docs/packaging.md). Prints the package's path last.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build-deb}"
-out="${2:-$build}"
+build="$(realpath -m "${1:-$root/build-deb}")"
+out="$(realpath -m "${2:-$build}")"
 say() { echo "package.sh: $*" >&2; }
 
 "$root/scripts/setup.sh" --package

@@ -1,5 +1,6 @@
 # Builds the Debian package with scripts/package.sh, as a packager would, for the tests after it.
 #   cmake -DSCRIPT=.../package.sh -DOUT=... [-DSKIP=reason] -P build_deb.cmake
+cmake_minimum_required(VERSION 3.24)
 if(SKIP)
     message("packaging test skipped: ${SKIP}")
     return()

@@ -3,17 +3,21 @@
 # status 1 (not an abort and a core dump), after Qt's own message and a line on how to start it.
 #   cmake -DPROGRAM=... -DVERSION=... -P check_command_line.cmake
 
+cmake_minimum_required(VERSION 3.24)
 foreach(var PROGRAM VERSION)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "${var} not set")
     endif()
 endforeach()
 
-# Nothing of the caller's display reaches the program unless a case sets it.
-set(no_display -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM)
+# Nothing of the caller's display reaches the program unless a case sets it. env(1) runs the program
+# in its own place, so a signal that ends the program reaches execute_process as a signal (`cmake -E
+# env` would turn it into status 1).
+find_program(ENV_PROGRAM env REQUIRED)
+set(no_display ${ENV_PROGRAM} -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 
 function(run case)
-    execute_process(COMMAND ${CMAKE_COMMAND} ${ARGN}
+    execute_process(COMMAND ${ARGN}
                     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     set(status "${status}" PARENT_SCOPE)
     set(out "${out}" PARENT_SCOPE)

@@ -2,6 +2,7 @@
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -DBINDIR=... -DDATADIR=... -DMANDIR=...
 #         -DDOCDIR=... -P check_install.cmake
 
+cmake_minimum_required(VERSION 3.24)
 foreach(var BUILD_DIR PREFIX APP_ID VERSION BINDIR DATADIR MANDIR DOCDIR)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "${var} not set")

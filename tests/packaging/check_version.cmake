@@ -3,6 +3,7 @@
 # and the package are checked where they are installed and built).
 #   cmake -DVERSION=... -DPROGRAM=... -DCHANGELOG=... -DMETAINFO_FILE=... -P check_version.cmake
 
+cmake_minimum_required(VERSION 3.24)
 foreach(var VERSION PROGRAM CHANGELOG METAINFO_FILE)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "${var} not set")
