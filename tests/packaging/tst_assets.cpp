@@ -96,8 +96,9 @@ void TestAssets::windowIconIsDrawnFromPixmapsOfTheScreensDensity() {
         QVERIFY2(icon.availableSizes().contains(size),
                  qPrintable(QStringLiteral("no %1 px pixmap").arg(size.width())));
     // A 48 px icon at scale 2 is the 96 px picture itself, not the 48 px one stretched.
-    const QImage drawn = icon.pixmap(QSize(48, 48), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage drawn = icon.pixmap(QSize(48, 48), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(drawn.size(), QSize(96, 96));
+    drawn.setDevicePixelRatio(1.0);
     QCOMPARE(drawn, QImage(QStringLiteral(":/quelgen-96.png")).convertToFormat(QImage::Format_ARGB32));
 }
 
