@@ -2,10 +2,11 @@
 # Makes sure the Debian packages that building and testing quelGen need are there, then configures
 # (RelWithDebInfo) and builds quelGen and its tests.
 #
-#     scripts/setup.sh [--run] [build-dir]      build-dir defaults to build/ in the source tree
+#     scripts/setup.sh [--run | --package] [build-dir]      build-dir defaults to build/ in the source tree
 #
 # With --run only the packages that building and running need are installed, and only the program
-# is built.
+# is built. With --package the packages that building the Debian package needs are installed, and
+# nothing is built (scripts/package.sh builds).
 #
 # Run it, do not source it; run.sh and test.sh run it with their build folder. When every package
 # is installed it neither calls sudo nor apt-get. Missing ones are installed with apt-get, through
@@ -17,18 +18,23 @@ if [[ "${BASH_SOURCE[0]}" != "$0" ]]; then
 fi
 set -euo pipefail
 
-run_only=false
-if [ "${1:-}" = "--run" ]; then
-    run_only=true
+mode=test
+case "${1:-}" in
+--run | --package)
+    mode=${1#--}
     shift
-fi
+    ;;
+esac
 
 # Building and running: compiler, CMake, Qt, the fonts the windows are laid out for, and a virtual
 # X display for machines without one.
 run_packages=(g++ make cmake qt6-base-dev libxcb1-dev fonts-liberation fonts-dejavu-core xvfb xauth)
 
-# Testing. The packaging checks: metadata validators and the .deb's dependency finder.
-test_packages=(appstream desktop-file-utils dpkg-dev file)
+# The Debian package: CPack's dependency finder (dpkg-shlibdeps) and the `file` it runs.
+package_packages=(dpkg-dev file)
+
+# Testing. The packaging checks: metadata validators, and hardening-check for the packaged program.
+test_packages=("${package_packages[@]}" appstream desktop-file-utils devscripts)
 # The real-display test: window manager, X tools, screen grabs, the accessibility bus and its bindings.
 test_packages+=(openbox xdotool wmctrl x11-utils imagemagick dbus dbus-x11 at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0)
 # Debian's package checker, which the packaging test runs on the .deb.
@@ -40,7 +46,10 @@ test_packages+=(mutter xwayland qt6-wayland qt6-base-dev-tools)
 test_packages+=(kwin-wayland)
 
 packages=("${run_packages[@]}")
-$run_only || packages+=("${test_packages[@]}")
+case $mode in
+package) packages+=("${package_packages[@]}") ;;
+test) packages+=("${test_packages[@]}") ;;
+esac
 
 say() { echo "setup.sh: $*" >&2; }
 
@@ -79,10 +88,11 @@ if ((${#missing[@]})); then
     fi
 fi
 
+[ "$mode" != package ] || exit 0
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-if $run_only; then
+if [ "$mode" = run ]; then
     cmake --build "$build" -j"$(nproc)" --target quelgen
 else
     cmake --build "$build" -j"$(nproc)"

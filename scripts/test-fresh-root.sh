@@ -9,8 +9,8 @@
 # deb.debian.org). It clones the committed state of this checkout (HEAD; uncommitted changes are not
 # tested), debootstraps a minimal SUITE root in a scratch folder under TMPDIR (default /tmp), mounts
 # /proc, /dev and a fresh /tmp inside it, and runs ./scripts/test.sh there as root with a clean
-# environment. Whatever happens, it ends what it started inside the root, unmounts, and removes the
-# scratch folder (KEEP_ROOT=1 keeps it, unmounted, for a look afterwards). TIMEOUT_S (default 5400)
+# environment and QUELGEN_THROWAWAY_ROOT=1. Whatever happens, it ends what it started inside the root,
+# unmounts, and removes the scratch folder (KEEP_ROOT=1 keeps it, unmounted, for a look afterwards). TIMEOUT_S (default 5400)
 # bounds the test command. The exit status is test.sh's (124 on time-out), 2 when the root could not be
 # made.
 set -euo pipefail
@@ -104,7 +104,9 @@ say "root ready after $((ready - start)) s; running ./scripts/test.sh $*"
 
 # In the background, so that a signal to this script is handled at once rather than after the run.
 status=0
-timeout "$limit" chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+# QUELGEN_THROWAWAY_ROOT lets the tests that change the whole machine (installing and purging the
+# package with apt) run here; everywhere else they report themselves skipped.
+timeout "$limit" chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb QUELGEN_THROWAWAY_ROOT=1 \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     /bin/bash -c 'cd /root/project && exec ./scripts/test.sh "$@"' test.sh "$@" </dev/null &
 run=$!

@@ -3,7 +3,8 @@
 //
 //   quelgen-assetgen <output folder>
 //
-// writes splash.jpg (360 x 240), world_map.jpg (800 x 600, about 250 KB), quelgen.svg and quelgen-48.png.
+// writes splash.jpg (360 x 240), world_map.jpg (800 x 600, about 250 KB), quelgen.svg and the icon as
+// quelgen-48.png, quelgen-96.png and quelgen-256.png.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -1008,6 +1009,9 @@ int main(int argc, char** argv) {
          ok;
     std::printf("world map JPEG quality %d\n", quality);
     ok = writeFile(dir, QStringLiteral("quelgen.svg"), iconSvg()) && ok;
-    ok = writeFile(dir, QStringLiteral("quelgen-48.png"), encode(iconImage(48), "png", -1)) && ok;
+    // The larger pixmaps keep the window icon sharp at scale 2 without Qt's SVG plugin.
+    for (int size : {48, 96, 256})
+        ok = writeFile(dir, QStringLiteral("quelgen-%1.png").arg(size), encode(iconImage(size), "png", -1)) &&
+             ok;
     return ok ? 0 : 1;
 }

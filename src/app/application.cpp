@@ -9,7 +9,67 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 namespace qg {
+
+namespace {
+
+constexpr char HelpText[] =
+    "Usage: quelgen [--help | --version] [Qt options]\n"
+    "\n"
+    "quelGen puts together player characters for Quellmar, a tabletop fantasy\n"
+    "role-playing setting, in a desktop window.\n"
+    "\n"
+    "  --help      show this help and exit\n"
+    "  --version   show the version and exit\n"
+    "\n"
+    "Qt's own options, such as -platform NAME, are accepted; other arguments are ignored.\n"
+    "The manual: man quelgen\n";
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt aborts after a fatal message; while the application object is made that means it found no
+// display, which deserves a hint and an ordinary exit status rather than a core dump.
+void endWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (qtHandler)
+        qtHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    if (type != QtFatalMsg)
+        return;
+    std::fputs("quelgen: no display to open windows on. Start quelGen from a desktop session, "
+               "or on a virtual display with: xvfb-run quelgen\n",
+               stderr);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+std::optional<int> answerCommandLine(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(HelpText, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("quelgen %s\n", build::VersionText);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<QApplication> createApplication(int& argc, char* argv[]) {
+    qtHandler = qInstallMessageHandler(endWithoutDisplay);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    return app;
+}
 
 void setUpApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("quelGen"));
@@ -20,8 +80,10 @@ void setUpApplication() {
     // window happens to close: dismissing the splash closes it before the main window opens.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
-    QIcon icon(QStringLiteral(":/quelgen-48.png"));
-    icon.addFile(QStringLiteral(":/quelgen.svg")); // used where the SVG plugin is installed
+    // Pixmaps up to 256 px keep the icon sharp at scale 2 without Qt's SVG plugin.
+    QIcon icon;
+    for (const char* size : {"48", "96", "256"})
+        icon.addFile(QStringLiteral(":/quelgen-%1.png").arg(QLatin1String(size)));
     QGuiApplication::setWindowIcon(icon);
 }
 

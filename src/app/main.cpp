@@ -4,7 +4,9 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = qg::answerCommandLine(argc, argv))
+        return *status;
     qg::applyPlatformChoice();
-    QApplication app(argc, argv);
-    return qg::runApplication(app);
+    const std::unique_ptr<QApplication> app = qg::createApplication(argc, argv);
+    return qg::runApplication(*app);
 }

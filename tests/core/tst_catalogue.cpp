@@ -5,6 +5,7 @@
 #include "core/form.h"
 #include "testplatform.h"
 
+#include <QImage>
 #include <QTest>
 #include <map>
 #include <set>
@@ -95,6 +96,23 @@ private slots:
             }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
+    }
+
+    // A picture missing from the resources would leave its image box empty without a word.
+    void imagesShowPicturesCompiledIntoTheProgram() {
+        QStringList problems;
+        int images = 0;
+        for (const WindowEntry& e : fullCatalogue())
+            for (const ControlDesign& c : e.design->controls) {
+                if (c.kind != ControlKind::Image)
+                    continue;
+                ++images;
+                if (QImage(QString::fromLatin1(c.text)).isNull())
+                    problems << nameOf(e) + u'.' + QLatin1String(c.name) + QStringLiteral(" shows ") +
+                                    QLatin1String(c.text) + QStringLiteral(", which does not load");
+            }
+        QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
+        QVERIFY2(images >= 2, "the splash picture and the colour map are image rows");
     }
 
     void menuEntriesShowWindowsOfTheCatalogue() {

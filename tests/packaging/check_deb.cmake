@@ -1,80 +1,150 @@
-# Builds the Debian package from an existing build with CPack and runs lintian on it; any error
-# or warning fails. Overrides, if any, live in packaging/lintian-overrides with their reasons.
-#   cmake -DBUILD_DIR=... -DBUILD_TYPE=... -DCXX_FLAGS=... -DSCRATCH=... -P check_deb.cmake
+# Looks at the Debian package scripts/package.sh built: its version and maintainer, the libraries it
+# depends on, the hardening of the packaged program, the files it installs, and what lintian says.
+#   cmake -DDEB_DIR=... [-DSKIP=reason] -DAPP_ID=... -DVERSION=... -DMAINTAINER=... -DCHANGELOG=...
+#         -P check_deb.cmake
 
-foreach(var BUILD_DIR SCRATCH)
+cmake_minimum_required(VERSION 3.24)
+if(SKIP)
+    message("packaging test skipped: ${SKIP}")
+    return()
+endif()
+foreach(var DEB_DIR APP_ID VERSION MAINTAINER CHANGELOG)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "${var} not set")
     endif()
 endforeach()
-
-# A debug or sanitizer build is never what gets packaged.
-if(NOT BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$" OR CXX_FLAGS MATCHES "-fsanitize")
-    message("lintian check skipped: build type '${BUILD_TYPE}' is not an optimised build to package")
-    return()
-endif()
-
-find_program(LINTIAN lintian)
-if(NOT LINTIAN)
-    message(FATAL_ERROR "lintian not found (Debian package lintian)")
-endif()
-# The cpack that belongs to the cmake running this script.
-get_filename_component(cmake_dir ${CMAKE_COMMAND} DIRECTORY)
-find_program(CPACK cpack HINTS ${cmake_dir} NO_DEFAULT_PATH)
-find_program(CPACK cpack)
-find_program(DPKG_DEB dpkg-deb)
-find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog)
-if(NOT CPACK OR NOT DPKG_DEB OR NOT DPKG_PARSECHANGELOG)
-    message(FATAL_ERROR "cpack, dpkg-deb or dpkg-parsechangelog not found (packages cmake, dpkg-dev)")
-endif()
-
-file(REMOVE_RECURSE ${SCRATCH})
-file(MAKE_DIRECTORY ${SCRATCH})
-execute_process(COMMAND ${CPACK} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${SCRATCH}
-                WORKING_DIRECTORY ${SCRATCH}
-                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "cpack failed:\n${output}")
-endif()
-file(GLOB debs ${SCRATCH}/*.deb)
-list(LENGTH debs count)
-if(NOT count EQUAL 1)
-    message(FATAL_ERROR "expected one .deb in ${SCRATCH}, found ${count}:\n${output}")
-endif()
-
-# The package's version is the changelog's latest entry, Debian revision included.
-execute_process(COMMAND ${DPKG_DEB} --field ${debs} Version OUTPUT_VARIABLE deb_version
-                OUTPUT_STRIP_TRAILING_WHITESPACE)
-get_filename_component(source_dir ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
-execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${source_dir}/packaging/changelog -S Version
-                OUTPUT_VARIABLE changelog_version OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT deb_version STREQUAL changelog_version)
-    message(FATAL_ERROR "package version ${deb_version} is not the changelog's ${changelog_version}")
-endif()
-
-# The windows are drawn for Liberation Sans's metrics: installing the package must bring the font in,
-# so it is a hard dependency (a recommendation is left out by --no-install-recommends and by some
-# package managers).
-execute_process(COMMAND ${DPKG_DEB} --field ${debs} Depends OUTPUT_VARIABLE depends
-                OUTPUT_STRIP_TRAILING_WHITESPACE)
-string(REGEX REPLACE " *, *" ";" depends "${depends}")
-set(font_dependency "")
-foreach(entry ${depends})
-    if(entry MATCHES "^fonts-liberation( |$)")
-        set(font_dependency "${entry}")
+foreach(tool dpkg-deb dpkg-query readelf lintian hardening-check gzip)
+    string(TOUPPER ${tool} var)
+    string(REPLACE "-" "_" var ${var})
+    find_program(${var} ${tool})
+    if(NOT ${var})
+        message(FATAL_ERROR "${tool} not found (packages dpkg, binutils, lintian, devscripts, gzip)")
     endif()
 endforeach()
-if(NOT font_dependency)
+
+file(GLOB debs ${DEB_DIR}/quelgen_*.deb)
+list(LENGTH debs count)
+if(NOT count EQUAL 1)
+    message(FATAL_ERROR "expected one quelgen_*.deb in ${DEB_DIR}, found ${count}")
+endif()
+function(field name var)
+    execute_process(COMMAND ${DPKG_DEB} --field ${debs} ${name} OUTPUT_VARIABLE value
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(${var} "${value}" PARENT_SCOPE)
+endfunction()
+
+# The version the splash shows, with the changelog's Debian revision.
+file(STRINGS ${CHANGELOG} head LIMIT_COUNT 1)
+string(REGEX MATCH "-([0-9]+)\\) " revision "${head}")
+field(Version deb_version)
+if(NOT deb_version STREQUAL "${VERSION}-${CMAKE_MATCH_1}")
+    message(FATAL_ERROR "package version ${deb_version} is not ${VERSION}-${CMAKE_MATCH_1}")
+endif()
+field(Maintainer maintainer)
+if(NOT maintainer STREQUAL MAINTAINER)
+    message(FATAL_ERROR "package maintainer '${maintainer}' is not '${MAINTAINER}'")
+endif()
+
+set(root ${DEB_DIR}/contents)
+file(REMOVE_RECURSE ${root})
+execute_process(COMMAND ${DPKG_DEB} -x ${debs} ${root} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb could not unpack ${debs}")
+endif()
+set(program ${root}/usr/bin/quelgen)
+
+# Every library the packaged program links comes with a dependency on the package that ships it on
+# this machine, the Qt libraries first among them; the windows need the font they are laid out for.
+field(Depends depends)
+string(REGEX REPLACE " *, *" ";" depends "${depends}")
+set(depended)
+foreach(entry ${depends})
+    string(REGEX MATCH "^[a-z0-9.+-]+" name "${entry}")
+    list(APPEND depended ${name})
+endforeach()
+execute_process(COMMAND ${READELF} -d ${program} OUTPUT_VARIABLE dynamic)
+string(REGEX MATCHALL "\\(NEEDED\\)[^[]*\\[[^]]+\\]" needed "${dynamic}")
+string(REGEX REPLACE "\\(NEEDED\\)[^[]*\\[([^]]+)\\]" "\\1" needed "${needed}")
+foreach(soname libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6)
+    if(NOT soname IN_LIST needed)
+        message(FATAL_ERROR "the packaged program does not link ${soname}; it links ${needed}")
+    endif()
+endforeach()
+foreach(soname ${needed})
+    execute_process(COMMAND ${DPKG_QUERY} -S "*/${soname}" OUTPUT_VARIABLE owners RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "no installed package ships ${soname}")
+    endif()
+    string(REGEX MATCHALL "(^|\n)[a-z0-9.+-]+" owners "${owners}")
+    string(REPLACE "\n" "" owners "${owners}")
+    set(covered FALSE)
+    foreach(owner ${owners})
+        if(owner IN_LIST depended)
+            set(covered TRUE)
+        endif()
+    endforeach()
+    if(NOT covered)
+        message(FATAL_ERROR "the package depends on none of ${owners}, which ship ${soname}; Depends: ${depends}")
+    endif()
+endforeach()
+if(NOT "fonts-liberation" IN_LIST depended)
     message(FATAL_ERROR "the package does not depend on fonts-liberation; Depends: ${depends}")
+endif()
+
+# Debian's hardening: PIE, stack protector, read-only relocations and immediate binding; fortify may
+# show as unknown when the program calls no function it covers.
+execute_process(COMMAND ${HARDENING_CHECK} --nocfprotection ${program} OUTPUT_VARIABLE hardening ERROR_VARIABLE hardening)
+foreach(property "Position Independent Executable" "Stack protected" "Read-only relocations" "Immediate binding")
+    if(NOT hardening MATCHES "${property}: yes")
+        message(FATAL_ERROR "hardening-check: ${property} is not yes\n${hardening}")
+    endif()
+endforeach()
+if(NOT hardening MATCHES "Fortify Source functions: (yes|unknown)")
+    message(FATAL_ERROR "hardening-check: fortify is neither yes nor unknown\n${hardening}")
+endif()
+
+# The files: the user install's (less the licence, which Debian's copyright file carries) and
+# Debian's own.
+file(GLOB_RECURSE files RELATIVE ${root} ${root}/*)
+list(SORT files)
+set(expected
+    usr/bin/quelgen
+    usr/share/applications/${APP_ID}.desktop
+    usr/share/doc/quelgen/changelog.Debian.gz
+    usr/share/doc/quelgen/copyright
+    usr/share/icons/hicolor/256x256/apps/${APP_ID}.png
+    usr/share/icons/hicolor/48x48/apps/${APP_ID}.png
+    usr/share/icons/hicolor/96x96/apps/${APP_ID}.png
+    usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    usr/share/lintian/overrides/quelgen
+    usr/share/man/man1/quelgen.1.gz
+    usr/share/metainfo/${APP_ID}.metainfo.xml)
+list(SORT expected)
+if(NOT files STREQUAL expected)
+    message(FATAL_ERROR "the package holds ${files}\nnot the expected ${expected}")
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
+check_desktop_entry(${root}/usr/share/applications/${APP_ID}.desktop ${APP_ID})
+check_manual_page(${root}/usr/share/man/man1/quelgen.1.gz ${VERSION})
+# The maintainer is the same person everywhere.
+file(STRINGS ${root}/usr/share/doc/quelgen/copyright contact REGEX "^Upstream-Contact: ")
+if(NOT contact STREQUAL "Upstream-Contact: ${MAINTAINER}")
+    message(FATAL_ERROR "copyright names '${contact}', not ${MAINTAINER}")
+endif()
+execute_process(COMMAND ${GZIP} -dc ${root}/usr/share/doc/quelgen/changelog.Debian.gz OUTPUT_VARIABLE changelog)
+if(NOT changelog MATCHES "\n -- ${MAINTAINER}  ")
+    message(FATAL_ERROR "the changelog's latest entry is not signed by ${MAINTAINER}")
 endif()
 
 # Informational tags are shown but do not fail; lintian's own overrides file is honoured.
 execute_process(COMMAND ${LINTIAN} --fail-on error,warning --display-info ${debs}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 message("${output}")
+if(output MATCHES "(^|\n)[EW]: [^\n]*hardening")
+    message(FATAL_ERROR "lintian reports a hardening problem:\n${output}")
+endif()
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "lintian found errors or warnings in ${debs}:\n${output}${errors}")
 endif()
-
-file(REMOVE_RECURSE ${SCRATCH})
-message("lintian passes ${debs}")
+file(REMOVE_RECURSE ${root})
+message("${debs} passes")

@@ -1,8 +1,9 @@
 # Installs the build into a scratch prefix and checks the installed layout.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DBINDIR=... -DDATADIR=... -DMANDIR=... -DDOCDIR=...
-#         -P check_install.cmake
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -DBINDIR=... -DDATADIR=... -DMANDIR=...
+#         -DDOCDIR=... -P check_install.cmake
 
-foreach(var BUILD_DIR PREFIX APP_ID BINDIR DATADIR MANDIR DOCDIR)
+cmake_minimum_required(VERSION 3.24)
+foreach(var BUILD_DIR PREFIX APP_ID VERSION BINDIR DATADIR MANDIR DOCDIR)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "${var} not set")
     endif()
@@ -21,14 +22,27 @@ set(expected
     ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
     ${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg
     ${DATADIR}/icons/hicolor/48x48/apps/${APP_ID}.png
+    ${DATADIR}/icons/hicolor/96x96/apps/${APP_ID}.png
+    ${DATADIR}/icons/hicolor/256x256/apps/${APP_ID}.png
     ${MANDIR}/man1/quelgen.1.gz
-    ${DOCDIR}/copyright
-    ${DOCDIR}/changelog.Debian.gz)
+    ${DOCDIR}/LICENSE)
 foreach(path ${expected})
     if(NOT EXISTS ${PREFIX}/${path})
         message(FATAL_ERROR "not installed: ${path}\n${output}")
     endif()
 endforeach()
+# Debian's own files belong in the package only.
+foreach(path ${DOCDIR}/copyright ${DOCDIR}/changelog.Debian.gz ${DATADIR}/lintian)
+    if(EXISTS ${PREFIX}/${path})
+        message(FATAL_ERROR "a user install has the Debian package's ${path}")
+    endif()
+endforeach()
+file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
+list(SORT installed)
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+    message(FATAL_ERROR "installed ${installed}\nnot the expected ${expected}")
+endif()
 if(NOT IS_DIRECTORY ${PREFIX}/${BINDIR} OR IS_DIRECTORY ${PREFIX}/${BINDIR}/quelgen)
     message(FATAL_ERROR "${BINDIR}/quelgen is not a program file")
 endif()
@@ -43,11 +57,26 @@ foreach(path ${manifest})
     endif()
 endforeach()
 
-# A 48 px icon really is 48 x 48: the PNG header holds width and height at bytes 16 to 23.
-file(READ ${PREFIX}/${DATADIR}/icons/hicolor/48x48/apps/${APP_ID}.png header LIMIT 24 HEX)
-string(SUBSTRING "${header}" 32 16 size)
-if(NOT size STREQUAL "0000003000000030")
-    message(FATAL_ERROR "48 px icon has the wrong size (${size})")
+# Each icon is as large as its folder says: the PNG header holds width and height at bytes 16 to 23.
+foreach(pair "48|0000003000000030" "96|0000006000000060" "256|0000010000000100")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 px)
+    list(GET pair 1 expected_size)
+    file(READ ${PREFIX}/${DATADIR}/icons/hicolor/${px}x${px}/apps/${APP_ID}.png header LIMIT 24 HEX)
+    string(SUBSTRING "${header}" 32 16 size)
+    if(NOT size STREQUAL expected_size)
+        message(FATAL_ERROR "${px} px icon has the wrong size (${size})")
+    endif()
+endforeach()
+
+# The installed desktop entry and manual page, not only their sources.
+include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
+check_desktop_entry(${PREFIX}/${DATADIR}/applications/${APP_ID}.desktop ${APP_ID})
+check_manual_page(${PREFIX}/${MANDIR}/man1/quelgen.1.gz ${VERSION})
+# MIT asks that its notice go with every copy.
+file(READ ${PREFIX}/${DOCDIR}/LICENSE licence)
+if(NOT licence MATCHES "The above copyright notice and this permission notice shall be included")
+    message(FATAL_ERROR "${DOCDIR}/LICENSE is not the MIT licence")
 endif()
 
 # The installed metainfo finds its desktop entry and icon.

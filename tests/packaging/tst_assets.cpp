@@ -1,5 +1,9 @@
 // The pictures and the icon compiled into the program.
+#include "app/application.h"
+
 #include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QXmlStreamReader>
@@ -13,6 +17,7 @@ private slots:
     void worldMapIsAColourMapOfAboutAQuarterMegabyte();
     void iconIsAShapeOnATransparentGround();
     void scalableIconIsWellFormedSvg();
+    void windowIconIsDrawnFromPixmapsOfTheScreensDensity();
 };
 
 void TestAssets::pictures_data() {
@@ -22,6 +27,11 @@ void TestAssets::pictures_data() {
     QTest::newRow("splash") << QStringLiteral(":/splash.jpg") << QByteArray("jpeg") << QSize(360, 240);
     QTest::newRow("world map") << QStringLiteral(":/world_map.jpg") << QByteArray("jpeg") << QSize(800, 600);
     QTest::newRow("icon") << QStringLiteral(":/quelgen-48.png") << QByteArray("png") << QSize(48, 48);
+    // The window icon at scale 2 and in the larger places desktops show it.
+    QTest::newRow("icon at scale 2") << QStringLiteral(":/quelgen-96.png") << QByteArray("png")
+                                     << QSize(96, 96);
+    QTest::newRow("large icon") << QStringLiteral(":/quelgen-256.png") << QByteArray("png")
+                                << QSize(256, 256);
 }
 
 void TestAssets::pictures() {
@@ -77,6 +87,19 @@ void TestAssets::scalableIconIsWellFormedSvg() {
     while (!xml.atEnd())
         xml.readNext();
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+}
+
+void TestAssets::windowIconIsDrawnFromPixmapsOfTheScreensDensity() {
+    qg::setUpApplication();
+    const QIcon icon = QGuiApplication::windowIcon();
+    for (const QSize size : {QSize(48, 48), QSize(96, 96), QSize(256, 256)})
+        QVERIFY2(icon.availableSizes().contains(size),
+                 qPrintable(QStringLiteral("no %1 px pixmap").arg(size.width())));
+    // A 48 px icon at scale 2 is the 96 px picture itself, not the 48 px one stretched.
+    QImage drawn = icon.pixmap(QSize(48, 48), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(drawn.size(), QSize(96, 96));
+    drawn.setDevicePixelRatio(1.0);
+    QCOMPARE(drawn, QImage(QStringLiteral(":/quelgen-96.png")).convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestAssets)

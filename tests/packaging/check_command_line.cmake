@@ -1,0 +1,79 @@
+# Runs the real program the way a user might from a terminal: --help and --version answer on standard
+# output before any window or display is needed, and with no display to open the program ends with
+# status 1 (not an abort and a core dump), after Qt's own message and a line on how to start it.
+#   cmake -DPROGRAM=... -DVERSION=... -P check_command_line.cmake
+
+cmake_minimum_required(VERSION 3.24)
+foreach(var PROGRAM VERSION)
+    if(NOT DEFINED ${var})
+        message(FATAL_ERROR "${var} not set")
+    endif()
+endforeach()
+
+# Nothing of the caller's display reaches the program unless a case sets it. env(1) runs the program
+# in its own place, so a signal that ends the program reaches execute_process as a signal (`cmake -E
+# env` would turn it into status 1).
+find_program(ENV_PROGRAM env REQUIRED)
+set(no_display ${ENV_PROGRAM} -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+
+function(run case)
+    execute_process(COMMAND ${ARGN}
+                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    set(status "${status}" PARENT_SCOPE)
+    set(out "${out}" PARENT_SCOPE)
+    set(err "${err}" PARENT_SCOPE)
+    message("${case}: status ${status}")
+endfunction()
+
+function(fail case what)
+    message(FATAL_ERROR "${case}: ${what}\nstatus: ${status}\nstdout:\n${out}\nstderr:\n${err}")
+endfunction()
+
+# Both options are answered without a display, so before the application object exists, and
+# wherever they stand among Qt's options.
+run("--help" ${no_display} ${PROGRAM} -style fusion --help)
+if(NOT status STREQUAL "0")
+    fail("--help" "does not exit with status 0")
+endif()
+foreach(part "Usage: quelgen" "Quellmar" "--help" "--version" "-platform" "man quelgen")
+    string(FIND "${out}" "${part}" at)
+    if(at EQUAL -1)
+        fail("--help" "does not print '${part}' on standard output")
+    endif()
+endforeach()
+if(NOT err STREQUAL "")
+    fail("--help" "writes on standard error")
+endif()
+
+run("--version" ${no_display} ${PROGRAM} --version --help)
+if(NOT status STREQUAL "0" OR NOT out STREQUAL "quelgen ${VERSION}\n")
+    fail("--version" "does not print 'quelgen ${VERSION}' alone and exit with status 0")
+endif()
+
+# A display number no X server on this machine has.
+set(free 4711)
+while(EXISTS /tmp/.X11-unix/X${free} OR EXISTS /tmp/.X${free}-lock)
+    math(EXPR free "${free} + 1")
+endwhile()
+
+foreach(case "no DISPLAY" "DISPLAY without a server")
+    if(case STREQUAL "no DISPLAY")
+        run("${case}" ${no_display} ${PROGRAM})
+    else()
+        run("${case}" ${no_display} DISPLAY=:${free} ${PROGRAM})
+    endif()
+    # A signal shows as a text such as "Child aborted" instead of a number.
+    if(NOT status STREQUAL "1")
+        fail("${case}" "does not exit with status 1")
+    endif()
+    string(FIND "${err}" "could not connect to display" qt_line)
+    if(qt_line EQUAL -1)
+        fail("${case}" "Qt's own message is missing")
+    endif()
+    string(FIND "${err}" "Start quelGen from a desktop session, or on a virtual display with: xvfb-run quelgen"
+           hint)
+    if(hint EQUAL -1)
+        fail("${case}" "the line on how to start quelGen is missing")
+    endif()
+endforeach()
+message("the command line is answered and a missing display ends the program with status 1")
