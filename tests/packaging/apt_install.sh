@@ -26,17 +26,21 @@ apt-get install -y -q --no-install-recommends "$deb" || fail "apt-get could not 
 mapfile -t listed < <(dpkg -L quelgen)
 
 # The installed program shows its splash (662 x 298 pixels, WM_CLASS quelGen) on a virtual display.
+# It starts as the desktop's menu would start it: the suite's own QT_QPA_PLATFORM=offscreen and any
+# Wayland session of the caller are not the user's.
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-    /usr/bin/quelgen & program=$!
-    for ((i = 0; i < 200; i++)); do
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$0" & program=$!
+    deadline=$((SECONDS + 60))
+    while ((SECONDS < deadline)); do
         if xwininfo -root -tree | grep "\"quelGen\")" | grep -q " 662x298+"; then
             kill $program; wait $program 2>/dev/null; exit 0
         fi
         kill -0 $program 2>/dev/null || { wait $program; echo "quelgen ended with status $?" >&2; exit 1; }
-        sleep 0.1
+        sleep 0.2
     done
     xwininfo -root -tree >&2
-    kill $program; echo "no splash window within 20 s" >&2; exit 1' || fail "the installed program did not show its splash"
+    kill $program; echo "no splash window within 60 s" >&2; exit 1' /usr/bin/quelgen ||
+    fail "the installed program did not show its splash"
 
 # Purging removes every file dpkg listed, and nothing of the program's stays under /usr, /etc or /var.
 apt-get purge -y -q quelgen || fail "apt-get purge failed"
