@@ -36,16 +36,6 @@ QWidget* keyTarget(QWidget* control) {
     return control;
 }
 
-QString shownText(QWidget* control) {
-    if (auto* combo = qobject_cast<QComboBox*>(control))
-        return combo->currentText();
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        return edit->text();
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(control))
-        return edit->toPlainText();
-    return {};
-}
-
 Form& focusOn(test::Program& p, const QString& window, const QString& control, QWidget*& w) {
     p.windows().show(QStringLiteral("mdiQuellmarMain"));
     Form& form = p.windows().show(window);
@@ -108,13 +98,13 @@ private slots:
         test::Program p;
         QWidget* w = nullptr;
         focusOn(p, window, control, w);
-        const QString before = shownText(w);
+        const QString before = test::textOf(w);
         QTest::keyClick(keyTarget(w), key, Qt::AltModifier);
         QTest::keyClick(keyTarget(w), key, Qt::AltModifier | Qt::ShiftModifier);
-        QCOMPARE(shownText(w), before);
+        QCOMPARE(test::textOf(w), before);
         // Without Alt the same key does reach the box, so the test would see a change.
         QTest::keyClick(keyTarget(w), key);
-        QVERIFY2(shownText(w) != before, qPrintable(shownText(w)));
+        QVERIFY2(test::textOf(w) != before, qPrintable(test::textOf(w)));
     }
 
     // Enter and keypad Enter press ROLL! as Space does: with no class picked, the press is reported.

@@ -22,7 +22,10 @@ QStringList itemsOf(const QComboBox* combo) {
 }
 
 QString textOf(const Form& form, const QString& controlName) {
-    QWidget* w = control(form, controlName.toLatin1().constData());
+    return textOf(control(form, controlName.toLatin1().constData()));
+}
+
+QString textOf(QWidget* w) {
     if (auto* e = qobject_cast<QLineEdit*>(w))
         return e->text();
     if (auto* c = qobject_cast<QComboBox*>(w))

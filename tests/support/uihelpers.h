@@ -21,6 +21,7 @@ QStringList itemsOf(const QComboBox* combo);
 // The text a control shows (a text box's, a combo box's current text, a label's or a button's
 // caption), by its design name. A name the design lacks is reported as a name slip.
 QString textOf(const Form& form, const QString& controlName);
+QString textOf(QWidget* control);
 QStringList textsOf(const Form& form, const QStringList& controlNames);
 // Puts a text into the named controls as the program would (a combo box without the entry shows
 // nothing unless it is editable).
