@@ -30,6 +30,7 @@ add_test(NAME packaging_install
                  -DPREFIX=${PROJECT_BINARY_DIR}/packaging-install-check
                  -DAPP_ID=${QUELGEN_APP_ID}
                  -DVERSION=${QUELGEN_VERSION}
+                 -DCHANGELOG=${QUELGEN_PACKAGING_DIR}/changelog.in
                  -DBINDIR=${CMAKE_INSTALL_BINDIR}
                  -DDATADIR=${CMAKE_INSTALL_DATADIR}
                  -DMANDIR=${CMAKE_INSTALL_MANDIR}
