@@ -85,7 +85,7 @@ private slots:
         Form& splash = p.windows().show("frmSplash");
         QCOMPARE(p.windows().loadedWindows(), QStringList({"frmSplash"}));
         QVERIFY(!p.windows().find(MainWindowName));
-        QCOMPARE(text(splash, frmSplash::lblVersion), QString("Version 1.0.0"));
+        QCOMPARE(text(splash, frmSplash::lblVersion), QString("Version " QUELGEN_EXPECTED_VERSION));
         QCOMPARE(text(splash, frmSplash::lblProductName), QString("quelGen"));
         QCOMPARE(text(splash, "lblLicenseTo"), QString("LicenseTo"));
         QVERIFY(text(splash, "lblQuelWebsite").startsWith("Quellmar Website: "));
