@@ -1,6 +1,6 @@
 # The packaging tests, included by cmake/Packaging.cmake: the metadata, the version, the install tree,
-# the Debian package and, in a throwaway root only, installing and purging it with apt. Also the
-# program's own command line and its start without a display.
+# the Debian package and a second build of it, and, in a throwaway root only, installing and purging it
+# with apt. Also the program's own command line and its start without a display.
 if(NOT QUELGEN_WITH_TESTS)
     return()
 endif()
@@ -63,19 +63,31 @@ add_test(NAME packaging_deb
                  -DMAINTAINER=${QUELGEN_MAINTAINER}
                  -DCHANGELOG=${QUELGEN_PACKAGING_DIR}/changelog.in
                  -P ${QUELGEN_PACKAGING_TESTS}/check_deb.cmake)
+# A second package, built from a copy of the sources elsewhere (into build/packaging-deb-again, kept
+# between runs like the first), has the same bytes.
+add_test(NAME packaging_deb_reproducible
+         COMMAND ${CMAKE_COMMAND}
+                 -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                 -DDEB_DIR=${QUELGEN_DEB_DIR}
+                 -DCOPY_DIR=${PROJECT_BINARY_DIR}/packaging-deb-again
+                 "-DSKIP=${QUELGEN_DEB_SKIP}"
+                 -P ${QUELGEN_PACKAGING_TESTS}/check_reproducible.cmake)
 # Installs the package with apt, starts it and purges it: only where the whole machine is a throwaway
 # root made for the run (scripts/test-fresh-root.sh sets QUELGEN_THROWAWAY_ROOT=1).
 add_test(NAME packaging_apt_install
          COMMAND ${QUELGEN_PACKAGING_TESTS}/apt_install.sh ${QUELGEN_DEB_DIR})
-set_tests_properties(packaging_deb_build PROPERTIES TIMEOUT 1800)
+set_tests_properties(packaging_deb_build packaging_deb_reproducible PROPERTIES TIMEOUT 1800)
 if(NOT QUELGEN_DEB_SKIP)
     set_tests_properties(packaging_deb_build PROPERTIES FIXTURES_SETUP quelgen_deb)
-    set_tests_properties(packaging_deb packaging_apt_install PROPERTIES FIXTURES_REQUIRED quelgen_deb)
+    set_tests_properties(packaging_deb packaging_deb_reproducible packaging_apt_install
+                         PROPERTIES FIXTURES_REQUIRED quelgen_deb)
 endif()
-set_tests_properties(packaging_deb_build packaging_deb PROPERTIES SKIP_REGULAR_EXPRESSION "packaging test skipped")
+set_tests_properties(packaging_deb_build packaging_deb packaging_deb_reproducible
+                     PROPERTIES SKIP_REGULAR_EXPRESSION "packaging test skipped")
 set_tests_properties(packaging_deb packaging_apt_install PROPERTIES TIMEOUT 600)
 set_tests_properties(packaging_apt_install PROPERTIES SKIP_RETURN_CODE 77)
 set_tests_properties(packaging_metainfo packaging_version packaging_install packaging_command_line
-                     packaging_deb_build packaging_deb packaging_apt_install PROPERTIES LABELS packaging)
+                     packaging_deb_build packaging_deb packaging_deb_reproducible packaging_apt_install
+                     PROPERTIES LABELS packaging)
 # Installing rewrites the build's install_manifest.txt, which the install check reads back.
 set_tests_properties(packaging_install PROPERTIES RESOURCE_LOCK quelgen_install_manifest)
