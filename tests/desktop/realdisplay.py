@@ -17,8 +17,9 @@ sys.dont_write_bytecode = True  # no cache files in the source tree
 
 from atspi import Reader
 import spokennames
+from placement import FramePlaces, check_first_place, frame_of
 from checks import ABOUT_TITLE, COLOUR_MAP_TITLE, D20_TITLE, MAIN_MENU, Checks, design_client_size, load_inputs, run_checked
-from session import XvfbSession, deadline_poll, poll_or_none
+from session import XvfbSession, deadline_poll, poll_or_none, run
 from x11 import X
 
 
@@ -45,6 +46,7 @@ class Test:
         self.x = X(self.session.env)
         self.r = Reader()
         self.checks.x, self.checks.r = self.x, self.r
+        self.frames = FramePlaces(self.session)
         env = dict(self.session.env)
         env["QT_QPA_PLATFORM"] = "xcb"
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
@@ -61,6 +63,8 @@ class Test:
             self.about_box_for_a_reader(main)
             self.religion(main)
         self.d20_sheet(main)
+        if self.scale == 1:
+            self.character_sheet_from_a_closed_sheet(main)
         self.setting_sheet(main)
         if self.scale == 1:
             self.colour_map(main)
@@ -70,11 +74,14 @@ class Test:
         c = self.checks
         splash = c.wait_splash()
         c.check_splash_window(splash)
+        # The first window: no frame is known before the window manager frames it, so it may move.
+        self.note_first_place(splash, "splash")
         c.note_wm_offers(splash, "splash")  # openbox ignores part of the request: its own choice
         c.dismiss_splash_with_a_key(splash)
 
     def main_window(self):
         main = self.checks.wait_main_window()
+        self.check_first_place(main, "main window")
         self.checks.check_border(main, "main window", "sizable")
         frame = deadline_poll("the main window through AT-SPI", self.r.main_frame)
         g = self.x.geometry(main)
@@ -203,6 +210,7 @@ class Test:
         about = self.checks.open_about(main)
         self.check(about, "about box: Alt+A opens it")
         self.checks.check_about_window(about, slack=1)
+        self.check_first_place(about, "about box")
         self.checks.check_credits_move(about)
         self.checks.check_exit_label(about)
 
@@ -328,11 +336,57 @@ class Test:
             win = self.x.wait_window(title)
             self.x.wait_maximized(win, title)
             self.check(True, f'"{title}" opens maximized from the sheet\'s menu (Alt+{key.upper()})')
+            self.check_first_place(win, f'"{title}"')
             self.checks.check_border(win, f'"{title}"', "sizable")
             if window:
                 spokennames.check_spoken_names(self.checks, window,
                                                deadline_poll(title, lambda: self.r.top_frame(title)))
             self.checks.close_by_window_manager(win, title)
+
+    def character_sheet_from_a_closed_sheet(self, main):
+        """With the sheet closed and the maximized equipment window in front, its "Character Sheet"
+        entry brings a sheet up in front, in the main window, with the keyboard focus on it."""
+        self.checks.open_from_menu(main, "c", "d", "n")
+        self.r.sheet_surface(D20_TITLE)
+        self.x.activate_and_wait(main)
+        self.x.key("alt+e")
+        equipment = self.x.wait_window("Equipment D20")
+        self.x.wait_maximized(equipment, "Equipment D20")
+        self.checks.close_child(main, D20_TITLE)
+        deadline_poll("the sheet to be gone", lambda: self.r.child_frame(D20_TITLE) is None)
+        self.x.activate_and_wait(equipment)
+        frame = deadline_poll("the equipment window through AT-SPI", lambda: self.r.top_frame("Equipment D20"))
+        _, entries = self.r.menu_bar_entries(frame)
+        entry = next((e for e in entries if e.name == "Character Sheet"), None)
+        if not self.check(entry is not None, 'equipment window: its menu bar holds "Character Sheet"',
+                          f"{[e.name for e in entries]}"):
+            self.checks.close_by_window_manager(equipment, "the equipment window")
+            return
+        x, y, w, h = self.r.extents(entry)
+        self.x.move(x + w / 2, y + h / 2)
+        self.x.click(1)
+
+        def stacking():
+            out = run(["xprop", "-root", "-notype", "_NET_CLIENT_LIST_STACKING"], self.session.env)
+            return re.findall(r"0x[0-9a-f]+", out)
+
+        def in_front():
+            order = stacking()
+            return main in order and equipment in order and order.index(main) > order.index(equipment)
+
+        def sheet_has_focus():
+            sheet = self.r.child_frame(D20_TITLE)
+            return sheet is not None and any(self.r.focused(a) for a in self.r.walk(sheet))
+        state = {}
+
+        def arrived():
+            state.update(active=self.x.active() == main, front=in_front(), focus=sheet_has_focus())
+            return all(state.values())
+        ok = poll_or_none("the sheet in front with the focus", arrived, timeout=30)
+        self.check(ok, '"Character Sheet" from a closed sheet: the main window comes to the front, active, '
+                       "with the focus on the new sheet", f"{state}")
+        self.checks.close_child(main, D20_TITLE)
+        self.checks.close_by_window_manager(equipment, "the equipment window")
 
     def setting_sheet(self, main):
         self.checks.open_from_menu(main, "c", "q", "n")
@@ -381,8 +435,16 @@ class Test:
         self.checks.check_border(cmap, "colour map", "fixed single")
         self.checks.check_asks_no_buttons(cmap, "colour map", minimize_allowed=True)
         self.checks.check_centred(cmap, "colour map")
+        self.check_first_place(cmap, "colour map")
         self.checks.close_by_window_manager(cmap, "the colour map")
         self.checks.close_child(main, "Quellmar Maps")
+
+    def note_first_place(self, win, label):
+        first, last = self.frames.places(frame_of(self.session.env, win))
+        self.checks.note(f"{label}: frame first at {first}, now at {last}")
+
+    def check_first_place(self, win, label):
+        return check_first_place(self.checks, self.frames, self.session.env, win, label)
 
     def exit_through_window_manager(self, main, program):
         self.x.wm_close(main)
