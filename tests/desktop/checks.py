@@ -106,7 +106,7 @@ class Checks:
             last[0] = offset()
             return abs(last[0][1]) <= slack and abs(last[0][2]) <= slack
 
-        ok = poll_or_none(f"the {label} to stand centred", settled)
+        ok = poll_or_none(f"the {label} to stand centred", settled, timeout=60)
         f, dx, dy = last[0]
         if ok and first != last[0]:
             self.note(f"{label}: appeared off centre by ({first[1]:+.1f}, {first[2]:+.1f}) and moved to the centre")

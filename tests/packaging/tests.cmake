@@ -37,10 +37,22 @@ add_test(NAME packaging_install
                  -DDOCDIR=${QUELGEN_DOC_DIR}
                  -P ${QUELGEN_PACKAGING_TESTS}/check_install.cmake)
 
+# CPack's pre-build check stops, with its reason, when either tool it needs is missing from the PATH.
+add_test(NAME packaging_tools_check
+         COMMAND ${CMAKE_COMMAND} -DSCRIPT=${PROJECT_SOURCE_DIR}/cmake/PackagingTools.cmake
+                 -DWORK=${PROJECT_BINARY_DIR}/packaging-tools-check
+                 -P ${QUELGEN_PACKAGING_TESTS}/check_packaging_tools.cmake)
+
 # The program's own answers: --help, --version, and no display at all.
 add_test(NAME packaging_command_line
          COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:quelgen> -DVERSION=${QUELGEN_VERSION}
                  -P ${QUELGEN_PACKAGING_TESTS}/check_command_line.cmake)
+
+# Qt's own part of start-up, with no display: -platform and -stylesheet on the command line reach Qt,
+# and Qt's whole message on the missing display comes before the program's hint.
+add_test(NAME packaging_qt_start
+         COMMAND python3 ${QUELGEN_PACKAGING_TESTS}/check_qt_start.py $<TARGET_FILE:quelgen>)
+set_tests_properties(packaging_qt_start PROPERTIES TIMEOUT 600)
 
 # scripts/package.sh builds the .deb into build/packaging-deb (its own build of the program, with
 # Debian's flags, kept between runs); the tests after it look at that package. Only an optimised build
@@ -87,7 +99,7 @@ set_tests_properties(packaging_deb_build packaging_deb packaging_deb_reproducibl
 set_tests_properties(packaging_deb packaging_apt_install PROPERTIES TIMEOUT 600)
 set_tests_properties(packaging_apt_install PROPERTIES SKIP_RETURN_CODE 77)
 set_tests_properties(packaging_metainfo packaging_version packaging_install packaging_command_line
-                     packaging_deb_build packaging_deb packaging_deb_reproducible packaging_apt_install
-                     PROPERTIES LABELS packaging)
+                     packaging_tools_check packaging_qt_start packaging_deb_build packaging_deb
+                     packaging_deb_reproducible packaging_apt_install PROPERTIES LABELS packaging)
 # Installing rewrites the build's install_manifest.txt, which the install check reads back.
 set_tests_properties(packaging_install PROPERTIES RESOURCE_LOCK quelgen_install_manifest)
