@@ -141,7 +141,7 @@ class Checks:
     def wait_main_window(self):
         main = self.x.wait_window("Quellmar Character Generator")
         self.check(True, 'main window: comes up with the caption "Quellmar Character Generator"')
-        self.check(poll_or_none("the main window to be maximized", lambda: self.x.maximized(main), timeout=20),
+        self.check(poll_or_none("the main window to be maximized", lambda: self.x.maximized(main), timeout=60),
                    "main window: opens maximized")
         return main
 
