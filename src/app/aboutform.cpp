@@ -3,7 +3,6 @@
 #include "core/controls.h"
 #include "core/platform.h"
 #include "core/style.h"
-#include "core/windows.h"
 
 #include "core/accessible.h"
 
@@ -255,9 +254,7 @@ void AboutForm::endRun() {
     ended_ = true;
     close();
     // Each opening starts afresh with a new instance.
-    Windows& registry = windows();
-    if (registry.find(name()) == this)
-        registry.release(name());
+    emit releaseRequested();
 }
 
 } // namespace qg

@@ -870,7 +870,8 @@ QString RandomActionsTest::closeWhileBoxShown(Form* sheet) {
 }
 
 void RandomActionsTest::tickBox() {
-    Form* form = randomLoaded([](const Form& f) { return f.hasControl("chkLance"); });
+    Form* form =
+        randomLoaded([](const Form& f) { return f.design().name == std::string_view("frmEquipmentD20"); });
     if (!form) {
         describe(QStringLiteral("tick: the equipment window is not open"));
         return;
@@ -998,7 +999,7 @@ void RandomActionsTest::timePasses() {
 // One copy of each window; loaded exactly when it is on the screen; no doubled list entries.
 QString RandomActionsTest::checkWindows() {
     Windows& registry = program_->windows();
-    const QStringList names = registry.names();
+    const QStringList names = qg::test::windowNames();
     QMap<QString, int> tops, subs;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (names.contains(w->objectName()))
