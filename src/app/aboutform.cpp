@@ -117,7 +117,7 @@ void AboutForm::connectHandlers() {
 
 void AboutForm::Form_Load() {
     PictureBox* pic = ui.picScroll;
-    pic->setBackColour(colourFor(Black)); // the builder colours the palette, not the drawing surface
+    // The design paints the box black with red ink; the credits are drawn in yellow.
     pic->setForeColour(colourFor(Yellow));
     QFont font = pic->font();
     font.setPointSizeF(14);
