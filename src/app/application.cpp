@@ -115,6 +115,7 @@ void setUpApplication() {
 int runApplication(QApplication& app) {
     setUpApplication();
     Windows windows(fullCatalogue(), MainWindowName);
+    QObject::connect(&windows, &Windows::lastWindowClosed, &app, &QCoreApplication::quit);
     windows.show(QString::fromLatin1(SplashForm::formDesign().name));
     return app.exec();
 }
