@@ -22,11 +22,8 @@ foreach(tool dpkg-deb dpkg-query readelf lintian hardening-check gzip)
     endif()
 endforeach()
 
-file(GLOB debs ${DEB_DIR}/quelgen_*.deb)
-list(LENGTH debs count)
-if(NOT count EQUAL 1)
-    message(FATAL_ERROR "expected one quelgen_*.deb in ${DEB_DIR}, found ${count}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/the_deb.cmake)
+the_deb(${DEB_DIR} debs)
 function(field name var)
     execute_process(COMMAND ${DPKG_DEB} --field ${debs} ${name} OUTPUT_VARIABLE value
                     OUTPUT_STRIP_TRAILING_WHITESPACE)

@@ -13,11 +13,8 @@ foreach(var SOURCE_DIR DEB_DIR COPY_DIR)
         message(FATAL_ERROR "${var} not set")
     endif()
 endforeach()
-file(GLOB first ${DEB_DIR}/quelgen_*.deb)
-list(LENGTH first count)
-if(NOT count EQUAL 1)
-    message(FATAL_ERROR "expected one quelgen_*.deb in ${DEB_DIR}, found ${count}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/the_deb.cmake)
+the_deb(${DEB_DIR} first)
 
 # Debian's flags map the sources' own folder out of the program's debugging information (and so out
 # of its build id), not a build folder elsewhere: the copy keeps the build folder where it lies in
@@ -49,7 +46,7 @@ execute_process(COMMAND ${copy}/scripts/package.sh ${again_dir}/build ${again_di
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "scripts/package.sh failed in the copy ${copy} (${result})")
 endif()
-file(GLOB again ${again_dir}/quelgen_*.deb)
+the_deb(${again_dir} again)
 get_filename_component(first_name "${first}" NAME)
 get_filename_component(again_name "${again}" NAME)
 if(NOT first_name STREQUAL again_name)
