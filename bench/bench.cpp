@@ -401,7 +401,7 @@ QWidget* openBare(const Shape& s, QMainWindow* host) {
 }
 
 // The D20 sheet's race pick and roll in plain Qt: widget pointers kept, texts parsed by Qt.
-void wireBareD20(QWidget* sheet, QtPlatform& dice) {
+void wireBareD20(QWidget* sheet, FixedSeedDice& dice) {
     // The bare sheet's widgets carry the design's names, so the sheet's own constants find them.
     auto find = [sheet]<class W>(Control<W> c) { return sheet->findChild<W*>(QString::fromLatin1(c.name)); };
     auto* race = find(frmNewD20::cmbRace);
@@ -711,7 +711,7 @@ int main(int argc, char** argv) {
 
         // A race pick and a roll on both D20 sheets; both sides pick the same peoples in turn.
         bareTurn();
-        QtPlatform bareDice;
+        FixedSeedDice bareDice;
         QWidget* bareSheet = openBare(shape("frmNewD20"), host);
         wireBareD20(bareSheet, bareDice);
         quelTurn();
@@ -767,7 +767,7 @@ int main(int argc, char** argv) {
                 QPainter p(this);
                 p.fillRect(rect(), Qt::black);
                 p.setPen(Qt::yellow);
-                platform().drawText(p, rect().translated(0, height() - top), AboutForm::credits());
+                textLayout().drawText(p, rect().translated(0, height() - top), AboutForm::credits());
             }
         } scroller;
         scroller.resize(345, 169);

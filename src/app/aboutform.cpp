@@ -150,7 +150,7 @@ void AboutForm::lblExit_MouseMove() {
 }
 
 void AboutForm::lblExit_Click() {
-    platform().beep();
+    prompts().beep();
     requestStop();
 }
 
@@ -159,8 +159,8 @@ void AboutForm::ScrollCredits() {
     window()->repaint();
     PictureBox* pic = ui.picScroll;
     QRect measured(0, 0, 0, 0);
-    if (!platform().measureText(pic->font(), credits(), measured)) {
-        platform().messageBox(QStringLiteral("Error scrolling text"), appTitle(), Platform::Icon::Warning);
+    if (!textLayout().measureText(pic->font(), credits(), measured)) {
+        prompts().messageBox(QStringLiteral("Error scrolling text"), appTitle(), Prompts::Icon::Warning);
         requestStop();
         return;
     }
@@ -181,9 +181,9 @@ void AboutForm::scrollPass() {
     if (!running_ || !isLoaded())
         return;
     // Unsigned difference: a wrap of the tick counter still gives the time elapsed.
-    if (!framed_ || std::uint32_t(platform().tickCount() - lngLastFrame) > FrameInterval) {
+    if (!framed_ || std::uint32_t(clock().tickCount() - lngLastFrame) > FrameInterval) {
         drawFrame();
-        lngLastFrame = platform().tickCount();
+        lngLastFrame = clock().tickCount();
         framed_ = true;
     }
     armNextPass();
@@ -227,7 +227,7 @@ void AboutForm::renderText(const PictureBox& pic, QSize size) {
         QPainter painter(&textImage_);
         painter.setFont(pic.font());
         painter.setPen(pic.foreColour());
-        const int drawn = platform().drawText(painter, QRect(QPoint(0, 0), size), credits());
+        const int drawn = textLayout().drawText(painter, QRect(QPoint(0, 0), size), credits());
         if (drawn <= height)
             break;
         height = drawn;
@@ -236,7 +236,7 @@ void AboutForm::renderText(const PictureBox& pic, QSize size) {
 
 // Sleeps until the frame rule can next be met, rather than polling.
 void AboutForm::armNextPass() {
-    const std::uint32_t elapsed = platform().tickCount() - lngLastFrame;
+    const std::uint32_t elapsed = clock().tickCount() - lngLastFrame;
     passTimer_.start(elapsed > FrameInterval ? 0 : int(FrameInterval + 1 - elapsed));
 }
 

@@ -13,12 +13,12 @@ QString unknownErrorText() {
 void reportRunError(const RunError& error) {
     const bool userFacing =
         error.kind() == RunError::Kind::TypeMismatch || error.kind() == RunError::Kind::Overflow;
-    platform().messageBox(userFacing ? error.message() : unknownErrorText(), appTitle(),
-                          Platform::Icon::Warning);
+    prompts().messageBox(userFacing ? error.message() : unknownErrorText(), appTitle(),
+                         Prompts::Icon::Warning);
 }
 
 void reportUnknownError() {
-    platform().messageBox(unknownErrorText(), appTitle(), Platform::Icon::Warning);
+    prompts().messageBox(unknownErrorText(), appTitle(), Prompts::Icon::Warning);
 }
 
 void reportNameError(const QString& message) {

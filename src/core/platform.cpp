@@ -10,34 +10,73 @@
 #include <QScreen>
 #include <QWindow>
 #include <memory>
+#include <utility>
 
 namespace qg {
 
 namespace {
-Platform* installed = nullptr;
 
-QtPlatform& defaultPlatform() {
-    static QtPlatform p;
-    return p;
-}
+// The one in use of a kind: an installed one, or else the Qt one, made on first use.
+template <class Kind, class Real> class Installed {
+public:
+    Kind& get() {
+        if (installed_)
+            return *installed_;
+        static Real real;
+        return real;
+    }
+    Kind* install(Kind* next) { return std::exchange(installed_, next); }
+
+private:
+    Kind* installed_ = nullptr;
+};
+
+Installed<Prompts, QtPrompts> installedPrompts;
+Installed<Clock, QtClock> installedClock;
+Installed<Dice, FixedSeedDice> installedDice;
+Installed<TextLayout, QtTextLayout> installedTextLayout;
+Installed<WindowSystem, QtWindowSystem> installedWindowSystem;
+
 } // namespace
 
 QString appTitle() {
     return QCoreApplication::applicationName();
 }
 
-Platform& platform() {
-    return installed ? *installed : defaultPlatform();
+Prompts& prompts() {
+    return installedPrompts.get();
+}
+Clock& clock() {
+    return installedClock.get();
+}
+Dice& dice() {
+    return installedDice.get();
+}
+TextLayout& textLayout() {
+    return installedTextLayout.get();
+}
+WindowSystem& windowSystem() {
+    return installedWindowSystem.get();
 }
 
-Platform* setPlatform(Platform* p) {
-    Platform* previous = installed;
-    installed = p;
-    return previous;
+Prompts* install(Prompts* prompts) {
+    return installedPrompts.install(prompts);
+}
+Clock* install(Clock* clock) {
+    return installedClock.install(clock);
+}
+Dice* install(Dice* dice) {
+    return installedDice.install(dice);
+}
+TextLayout* install(TextLayout* layout) {
+    return installedTextLayout.install(layout);
+}
+WindowSystem* install(WindowSystem* windowSystem) {
+    return installedWindowSystem.install(windowSystem);
 }
 
 // A fixed seed: the same clicks after start give the same numbers in every run.
-QtPlatform::QtPlatform() : generator_(20061124u) {}
+FixedSeedDice::FixedSeedDice() : generator_(20061124u) {}
 
 namespace {
 
@@ -55,10 +94,10 @@ bool fitsOnScreen(const QFontMetrics& metrics, const QString& text, QSize screen
 
 // The box messageBox() shows. A text too long for the screen is cut short with "…", so the box
 // never grows wider or taller than the screen it opens on.
-std::unique_ptr<QMessageBox> buildMessageBox(const QString& text, const QString& caption, Platform::Icon icon,
+std::unique_ptr<QMessageBox> buildMessageBox(const QString& text, const QString& caption, Prompts::Icon icon,
                                              QWidget* parent) {
-    auto box = std::make_unique<QMessageBox>(icon == Platform::Icon::Warning ? QMessageBox::Warning
-                                                                             : QMessageBox::NoIcon,
+    auto box = std::make_unique<QMessageBox>(icon == Prompts::Icon::Warning ? QMessageBox::Warning
+                                                                            : QMessageBox::NoIcon,
                                              caption, text, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
@@ -80,15 +119,15 @@ std::unique_ptr<QMessageBox> buildMessageBox(const QString& text, const QString&
 
 } // namespace
 
-void QtPlatform::messageBox(const QString& text, const QString& caption, Icon icon) {
+void QtPrompts::messageBox(const QString& text, const QString& caption, Icon icon) {
     buildMessageBox(text, caption, icon, QApplication::activeWindow())->exec();
 }
 
-void QtPlatform::beep() {
+void QtPrompts::beep() {
     QApplication::beep();
 }
 
-std::uint32_t QtPlatform::tickCount() {
+std::uint32_t QtClock::tickCount() {
     static QElapsedTimer clock = [] {
         QElapsedTimer t;
         t.start();
@@ -98,7 +137,7 @@ std::uint32_t QtPlatform::tickCount() {
 }
 
 // The top 24 bits of a 32-bit draw divided by 2^24: exactly representable as a float and never 1.0.
-float QtPlatform::draw() {
+float FixedSeedDice::draw() {
     return static_cast<float>(generator_() >> 8) * (1.0f / 16777216.0f);
 }
 
@@ -117,7 +156,7 @@ QString plainLines(const QString& text) {
 
 // Measured by the same layout that drawText() draws with, only without wrapping: its line pitch is
 // the running total of ascent, descent and leading, which lineSpacing() rounds differently.
-bool QtPlatform::measureText(const QFont& font, const QString& text, QRect& rect) {
+bool QtTextLayout::measureText(const QFont& font, const QString& text, QRect& rect) {
     const QFontMetrics metrics(font);
     const QRect all =
         metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop, plainLines(text));
@@ -126,7 +165,7 @@ bool QtPlatform::measureText(const QFont& font, const QString& text, QRect& rect
     return true;
 }
 
-int QtPlatform::drawText(QPainter& painter, const QRect& rect, const QString& text) {
+int QtTextLayout::drawText(QPainter& painter, const QRect& rect, const QString& text) {
     const QString plain = plainLines(text);
     QRect drawn;
     painter.drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, plain,
@@ -141,7 +180,7 @@ QEvent::Type frameReportedEvent() {
 
 // On X the window manager's report is read directly: Qt refreshes its copy only on a later geometry
 // change, and until then may count a compositor's invisible borders and shadows as frame.
-QMargins QtPlatform::frameExtents(QWindow* window) {
+QMargins QtWindowSystem::frameExtents(QWindow* window) {
 #ifdef QUELGEN_HAVE_XCB
     if (x11::connected())
         return x11::frameExtents(window);
@@ -149,7 +188,7 @@ QMargins QtPlatform::frameExtents(QWindow* window) {
     return window ? window->frameMargins() : QMargins();
 }
 
-void QtPlatform::setEmptyTitle([[maybe_unused]] QWindow* window) {
+void QtWindowSystem::setEmptyTitle([[maybe_unused]] QWindow* window) {
 #ifdef QUELGEN_HAVE_XCB
     if (x11::connected())
         x11::setEmptyTitle(window);
@@ -157,7 +196,7 @@ void QtPlatform::setEmptyTitle([[maybe_unused]] QWindow* window) {
 }
 
 // Elsewhere every change of frame comes with a move or resize that Qt reports itself.
-void QtPlatform::watchFrameReports() {
+void QtWindowSystem::watchFrameReports() {
 #ifdef QUELGEN_HAVE_XCB
     if (x11::connected())
         x11::watchFrameReports(frameReportedEvent());

@@ -1,5 +1,7 @@
 #pragma once
-// Everything the program asks of the machine goes through here, so tests can script it.
+// What the program asks of the machine, one small interface a job, so that a test can replace each
+// on its own: prompts that wait for the user, the clock, the dice, text layout and the window
+// manager. Each is installed once for the whole run; production code gets the Qt ones.
 
 #include <QEvent>
 #include <QFont>
@@ -10,23 +12,39 @@
 #include <random>
 
 class QPainter;
-class QWidget;
 class QWindow;
 
 namespace qg {
 
-class Platform {
+// What waits on or alerts the user.
+class Prompts {
 public:
     enum class Icon { None, Warning };
 
-    virtual ~Platform() = default;
+    virtual ~Prompts() = default;
     // Modal box with an OK button; returns when dismissed.
     virtual void messageBox(const QString& text, const QString& caption, Icon icon) = 0;
     virtual void beep() = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
     // Milliseconds since some fixed moment, wrapping at 2^32.
     virtual std::uint32_t tickCount() = 0;
+};
+
+// The program's one source of random draws, carried on from window to window.
+class Dice {
+public:
+    virtual ~Dice() = default;
     // Uniform in [0, 1), never 1.0. The same sequence in every run.
     virtual float draw() = 0;
+};
+
+class TextLayout {
+public:
+    virtual ~TextLayout() = default;
     // Measures a multi-line text (lines break only at CR LF) in the given font.
     // On success returns true and sets the rectangle's width to the widest line and its
     // height to the total height of all lines, from the rectangle's top-left.
@@ -35,8 +53,12 @@ public:
     // right and wrapped at words to its width, from its top down. Lines that wrap run on below the
     // rectangle: only the painter's device clips. Returns the height of the block drawn.
     virtual int drawText(QPainter& painter, const QRect& rect, const QString& text) = 0;
+};
 
-    // What the window manager is asked and tells about a top-level window.
+// What the window manager is asked and tells about a top-level window.
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
     // The frame it has put around the window (title bar and borders), in Qt's pixels; empty while
     // it has reported none, or puts none.
     virtual QMargins frameExtents(QWindow* window) = 0;
@@ -51,28 +73,57 @@ public:
 // The event a window's widget receives when the window manager has reported its frame anew.
 QEvent::Type frameReportedEvent();
 
-// The platform in use. Production code gets QtPlatform; tests install their own.
-Platform& platform();
-// Installs a platform (not owned) and returns the previous one; nullptr restores the default.
-Platform* setPlatform(Platform* p);
+// The one of each in use.
+Prompts& prompts();
+Clock& clock();
+Dice& dice();
+TextLayout& textLayout();
+WindowSystem& windowSystem();
 
-// The real thing: Qt message boxes, QApplication::beep, a monotonic clock, a fixed-seed generator,
-// and on X the window manager's own window properties (x11windowing.cpp).
-class QtPlatform : public Platform {
+// Each installs its kind (not owned) in place of the one in use and returns that one; nullptr
+// restores the Qt one.
+Prompts* install(Prompts* prompts);
+Clock* install(Clock* clock);
+Dice* install(Dice* dice);
+TextLayout* install(TextLayout* layout);
+WindowSystem* install(WindowSystem* windowSystem);
+
+// Qt message boxes and QApplication::beep.
+class QtPrompts : public Prompts {
 public:
-    QtPlatform();
     void messageBox(const QString& text, const QString& caption, Icon icon) override;
     void beep() override;
+};
+
+// A monotonic clock.
+class QtClock : public Clock {
+public:
     std::uint32_t tickCount() override;
+};
+
+// MT19937 from a fixed seed: the same rolls in every run.
+class FixedSeedDice : public Dice {
+public:
+    FixedSeedDice();
     float draw() override;
+
+private:
+    std::mt19937 generator_;
+};
+
+// Qt's font metrics and painter.
+class QtTextLayout : public TextLayout {
+public:
     bool measureText(const QFont& font, const QString& text, QRect& rect) override;
     int drawText(QPainter& painter, const QRect& rect, const QString& text) override;
+};
+
+// On X the window manager's own window properties (x11windowing.cpp); elsewhere what Qt knows.
+class QtWindowSystem : public WindowSystem {
+public:
     QMargins frameExtents(QWindow* window) override;
     void setEmptyTitle(QWindow* window) override;
     void watchFrameReports() override;
-
-private:
-    std::mt19937 generator_; // fixed starting state: the same rolls in every run
 };
 
 // The application's name (QCoreApplication::applicationName); captions every message box.

@@ -86,7 +86,7 @@ void WindowPlacement::place() {
     if (design_.border != Border::Sizable)
         w->setFixedSize(w->sizeHint());
     if (design_.kind != WindowKind::Child) {
-        platform().watchFrameReports();
+        windowSystem().watchFrameReports();
         // Centred by its frame, which on X is known only once the window manager has framed the
         // window: until then the frame last seen stands in for it, and the window is centred
         // again once its own frame is known.
@@ -122,7 +122,7 @@ void WindowPlacement::centreOnceFramed() {
         return;
     if (w->size() != placedSize_)
         return; // a restore under way: the normal size comes in a later event
-    const QMargins frame = platform().frameExtents(w->windowHandle());
+    const QMargins frame = windowSystem().frameExtents(w->windowHandle());
     if (frame.isNull())
         return; // not framed yet, or never framed
     awaitingFrame_ = false;
@@ -169,7 +169,7 @@ void WindowPlacement::maximizeIfDropped() {
 void WindowPlacement::clearNameOfUntitled() {
     // A window losing its native window is told so too, with no id.
     if (design_.caption[0] == '\0' && window_->internalWinId())
-        platform().setEmptyTitle(window_->windowHandle());
+        windowSystem().setEmptyTitle(window_->windowHandle());
 }
 
 } // namespace qg

@@ -1,7 +1,7 @@
 #pragma once
 // What the program asks of an X window manager that Qt offers no call for: the frame it reports
 // around a window, an empty title, and word when that frame changes. Built only where xcb is found;
-// QtPlatform is its one user.
+// QtWindowSystem is its one user.
 
 #include <QEvent>
 #include <QMargins>

@@ -25,18 +25,18 @@ struct AttributeRow {
     QLineEdit* NewD20View::*baseBox;
     QLineEdit* NewD20View::*modifierBox;
     QLineEdit* NewD20View::*modifiedBox;
-    std::int16_t NewD20Form::*base;
-    std::int16_t NewD20Form::*modifier;
+    std::int16_t NewD20Rolls::*base;
+    std::int16_t NewD20Rolls::*modifier;
 };
 
 // clang-format off
 constexpr AttributeRow Attributes[] = {
-    {&NewD20View::txtBaseStr, &NewD20View::txtStrModifier, &NewD20View::txtStrMod, &NewD20Form::intBaseStr, &NewD20Form::intStrModifier},
-    {&NewD20View::txtBaseDex, &NewD20View::txtDexModifier, &NewD20View::txtDexMod, &NewD20Form::intBaseDex, &NewD20Form::intDexModifier},
-    {&NewD20View::txtBaseCon, &NewD20View::txtConModifier, &NewD20View::txtConMod, &NewD20Form::intBaseCon, &NewD20Form::intConModifier},
-    {&NewD20View::txtBaseWis, &NewD20View::txtWisModifier, &NewD20View::txtWisMod, &NewD20Form::intBaseWis, &NewD20Form::intWisModifier},
-    {&NewD20View::txtBaseInt, &NewD20View::txtIntModifier, &NewD20View::txtIntMod, &NewD20Form::intBaseInt, &NewD20Form::intIntModifier},
-    {&NewD20View::txtBaseCha, &NewD20View::txtChaModifier, &NewD20View::txtChaMod, &NewD20Form::intBaseCha, &NewD20Form::intChaModifier},
+    {&NewD20View::txtBaseStr, &NewD20View::txtStrModifier, &NewD20View::txtStrMod, &NewD20Rolls::intBaseStr, &NewD20Rolls::intStrModifier},
+    {&NewD20View::txtBaseDex, &NewD20View::txtDexModifier, &NewD20View::txtDexMod, &NewD20Rolls::intBaseDex, &NewD20Rolls::intDexModifier},
+    {&NewD20View::txtBaseCon, &NewD20View::txtConModifier, &NewD20View::txtConMod, &NewD20Rolls::intBaseCon, &NewD20Rolls::intConModifier},
+    {&NewD20View::txtBaseWis, &NewD20View::txtWisModifier, &NewD20View::txtWisMod, &NewD20Rolls::intBaseWis, &NewD20Rolls::intWisModifier},
+    {&NewD20View::txtBaseInt, &NewD20View::txtIntModifier, &NewD20View::txtIntMod, &NewD20Rolls::intBaseInt, &NewD20Rolls::intIntModifier},
+    {&NewD20View::txtBaseCha, &NewD20View::txtChaModifier, &NewD20View::txtChaMod, &NewD20Rolls::intBaseCha, &NewD20Rolls::intChaModifier},
 };
 // clang-format on
 static_assert(std::size(Attributes) == d20::AttributeCount);
@@ -107,42 +107,42 @@ void NewD20Form::cmbRace_click() {
 
 void NewD20Form::cmdRollAtt_Click() {
     if (ui.cmbClass->currentText().isEmpty()) {
-        platform().messageBox(QStringLiteral("Class Can Not be Empty"), appTitle(), Platform::Icon::None);
+        prompts().messageBox(QStringLiteral("Class Can Not be Empty"), appTitle(), Prompts::Icon::None);
         // Events run while the message is up; the sheet may have been closed meanwhile.
         if (!isLoaded())
             return;
     } else {
         for (const AttributeRow& row : Attributes) {
-            const float u = platform().draw();
-            const float v = platform().draw();
-            this->*row.base = d20::baseScore(u, v);
-            writeText(ui.*row.baseBox, numberText(this->*row.base));
-            this->*row.modifier = toInt16((ui.*row.modifierBox)->text());
-            writeText(ui.*row.modifiedBox, numberText(add16(this->*row.modifier, this->*row.base)));
+            const float u = dice().draw();
+            const float v = dice().draw();
+            kept_.*row.base = d20::baseScore(u, v);
+            writeText(ui.*row.baseBox, numberText(kept_.*row.base));
+            kept_.*row.modifier = toInt16((ui.*row.modifierBox)->text());
+            writeText(ui.*row.modifiedBox, numberText(add16(kept_.*row.modifier, kept_.*row.base)));
         }
     }
 
     const QString level = ui.txtLevel->text();
     if (level.isEmpty()) {
-        intLevel = 1;
-        writeText(ui.txtLevel, numberText(intLevel));
+        kept_.intLevel = 1;
+        writeText(ui.txtLevel, numberText(kept_.intLevel));
     } else {
-        intLevel = toInt16(level);
+        kept_.intLevel = toInt16(level);
     }
 
     if (const d20::ClassRoll* roll = d20::findClassRoll(ui.cmbClass->currentText())) {
         const d20::Race* race = d20::findRace(ui.cmbRace->currentText());
-        const float u = platform().draw();
-        const float v = platform().draw();
-        const float points = d20::hitPoints(*roll, race, intLevel, u, v);
+        const float u = dice().draw();
+        const float v = dice().draw();
+        const float points = d20::hitPoints(*roll, race, kept_.intLevel, u, v);
         writeText(ui.txtHitPoints, numberText(static_cast<long long>(points)));
         std::vector<float> draws;
         for (int i = 0; i < roll->n; ++i)
-            draws.push_back(platform().draw());
-        intGold = d20::wealth(*roll, draws);
+            draws.push_back(dice().draw());
+        kept_.intGold = d20::wealth(*roll, draws);
     }
 
-    writeText(ui.txtGold, numberText(add16(intGold, d20::raceBonus(ui.cmbRace->currentText()))));
+    writeText(ui.txtGold, numberText(add16(kept_.intGold, d20::raceBonus(ui.cmbRace->currentText()))));
 }
 
 } // namespace qg

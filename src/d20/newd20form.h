@@ -51,19 +51,21 @@ struct NewD20View {
     QLineEdit *txtBaseCha = nullptr, *txtChaModifier = nullptr, *txtChaMod = nullptr;
 };
 
-class NewD20Form : public Form {
-    Q_OBJECT
-public:
-    NewD20Form();
-    static const WindowDesign& formDesign(); // in newd20design.cpp
-
-    // Kept by the instance across closing and reopening; only intGold is read back by a roll.
+// What a roll keeps across closing and reopening the sheet; only intGold is read back by a roll.
+struct NewD20Rolls {
     std::int16_t intBaseStr = 0, intBaseDex = 0, intBaseCon = 0, intBaseWis = 0, intBaseInt = 0,
                  intBaseCha = 0;
     std::int16_t intStrModifier = 0, intDexModifier = 0, intConModifier = 0, intWisModifier = 0,
                  intIntModifier = 0, intChaModifier = 0;
     std::int16_t intLevel = 0;
     std::int16_t intGold = 0;
+};
+
+class NewD20Form : public Form {
+    Q_OBJECT
+public:
+    NewD20Form();
+    static const WindowDesign& formDesign(); // in newd20design.cpp
 
 protected:
     void bindView() override;
@@ -74,6 +76,7 @@ private:
     void cmbRace_click();
     void cmdRollAtt_Click();
 
+    NewD20Rolls kept_;
     NewD20View ui;
 };
 

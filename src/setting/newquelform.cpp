@@ -91,7 +91,7 @@ void NewQuelForm::cmbLangSelection_click() {
             return;
         }
     }
-    platform().messageBox(LanguagesFullMessage, appTitle(), Platform::Icon::Warning);
+    prompts().messageBox(LanguagesFullMessage, appTitle(), Prompts::Icon::Warning);
 }
 
 } // namespace qg

@@ -27,7 +27,7 @@ QStringList creditLines() {
 }
 
 AboutForm& openAbout(test::Program& p, std::uint32_t ticks = 1000) {
-    p.platform.ticks = ticks;
+    p.clock.ticks = ticks;
     auto& about = p.windows().show<AboutForm>("frmAbout");
     test::settle(); // the activation arrives from the window system
     return about;
@@ -43,7 +43,7 @@ bool runPass(AboutForm& about) {
 
 // Advances the clock by one frame interval and runs a pass.
 bool nextFrame(test::Program& p, AboutForm& about) {
-    p.platform.ticks += 41;
+    p.clock.ticks += 41;
     return runPass(about);
 }
 
@@ -69,7 +69,7 @@ int drawnPitch(const QFont& font) {
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(Qt::white);
-        platform().drawText(painter, QRect(0, 0, 200, 200), QStringLiteral("H\r\nH\r\n"));
+        textLayout().drawText(painter, QRect(0, 0, 200, 200), QStringLiteral("H\r\nH\r\n"));
     }
     QList<int> tops; // the first row of each H
     bool inGlyph = false;
@@ -86,7 +86,7 @@ int drawnPitch(const QFont& font) {
 
 // Opens the about box with its credits in the given face; the run starts on activation, in that face.
 AboutForm& openAboutIn(test::Program& p, const QString& family) {
-    p.platform.ticks = 1000;
+    p.clock.ticks = 1000;
     auto& about = p.windows().show<AboutForm>("frmAbout");
     auto* box = control(about, picScroll);
     QFont face = box->font();
@@ -169,13 +169,13 @@ void TestAbout::creditsMeasureTwentySixLines() {
     AboutForm& about = openAbout(p);
     const QFont font = control(about, picScroll)->font();
     QRect all(0, 0, 0, 0), one(0, 0, 0, 0), widest(0, 0, 0, 0);
-    QVERIFY(platform().measureText(font, AboutForm::credits(), all));
-    QVERIFY(platform().measureText(font, QStringLiteral("X\r\n"), one));
+    QVERIFY(textLayout().measureText(font, AboutForm::credits(), all));
+    QVERIFY(textLayout().measureText(font, QStringLiteral("X\r\n"), one));
     QString longest;
     for (const QString& line : creditLines())
         if (line.size() > longest.size())
             longest = line;
-    QVERIFY(platform().measureText(font, longest, widest));
+    QVERIFY(textLayout().measureText(font, longest, widest));
     QVERIFY(one.height() > 0);
     QCOMPARE(all.height(), 26 * one.height());
     QVERIFY(all.width() >= widest.width());
@@ -262,7 +262,7 @@ void TestAbout::framesNeedMoreThanFortyMilliseconds() {
     test::Program p;
     AboutForm& about = openAbout(p, last);
     const int top = about.textRect().Top;
-    p.platform.ticks = now;
+    p.clock.ticks = now;
     QCOMPARE(runPass(about), drawn);
     QCOMPARE(about.textRect().Top, drawn ? top - 1 : top);
     // The next pass is armed for the moment the rule can be met, not sooner.
@@ -320,7 +320,7 @@ void TestAbout::exitColourFollowsThePointer() {
         test::settle();
     }
     QCOMPARE(textColour(control(about, lblExit)), colour);
-    QCOMPARE(p.platform.beeps, 0);
+    QCOMPARE(p.prompts.beeps, 0);
 }
 
 void TestAbout::exitBeepsOnceAndCloses() {
@@ -329,12 +329,12 @@ void TestAbout::exitBeepsOnceAndCloses() {
     for (int i = 0; i < 5; ++i)
         nextFrame(p, *about);
     QTest::mouseClick(control(*about, lblExit), Qt::LeftButton);
-    QCOMPARE(p.platform.beeps, 1);
+    QCOMPARE(p.prompts.beeps, 1);
     test::settle();
     QVERIFY(!about); // released
     QVERIFY(!p.windows().find("frmAbout"));
-    QCOMPARE(p.platform.beeps, 1);
-    QVERIFY(p.platform.messages.isEmpty());
+    QCOMPARE(p.prompts.beeps, 1);
+    QVERIFY(p.prompts.messages.isEmpty());
 
     // The next opening is a new instance, with the text from the bottom again.
     AboutForm& again = openAbout(p);
@@ -352,22 +352,22 @@ void TestAbout::closingOtherwiseStopsWithoutBeep() {
     test::settle();
     QVERIFY(!about);
     QVERIFY(!p.windows().find("frmAbout"));
-    QCOMPARE(p.platform.beeps, 0);
+    QCOMPARE(p.prompts.beeps, 0);
     QVERIFY(p.endCount > 0); // it was the only window
 }
 
 void TestAbout::measuringFailureWarnsAndCloses() {
     test::Program p;
-    p.platform.failMeasuring = true;
+    p.textLayout.failMeasuring = true;
     QPointer<AboutForm> about = &p.windows().show<AboutForm>("frmAbout");
     test::settle();
-    QCOMPARE(p.platform.messages.size(), 1);
-    QCOMPARE(p.platform.messages[0].text, QStringLiteral("Error scrolling text"));
-    QCOMPARE(p.platform.messages[0].caption, QStringLiteral("quelGen"));
-    QCOMPARE(p.platform.messages[0].icon, Platform::Icon::Warning);
+    QCOMPARE(p.prompts.messages.size(), 1);
+    QCOMPARE(p.prompts.messages[0].text, QStringLiteral("Error scrolling text"));
+    QCOMPARE(p.prompts.messages[0].caption, QStringLiteral("quelGen"));
+    QCOMPARE(p.prompts.messages[0].icon, Prompts::Icon::Warning);
     QVERIFY(!about);
     QVERIFY(!p.windows().isLoaded("frmAbout"));
-    QCOMPARE(p.platform.beeps, 0);
+    QCOMPARE(p.prompts.beeps, 0);
 }
 
 void TestAbout::activationFromTheProgramRestarts() {
@@ -450,7 +450,7 @@ void TestAbout::activationAfterOurActiveWindowClosedRestarts() {
 // taller than the measured height, and its last lines (the two web addresses) must still appear.
 void TestAbout::wrappedCreditsAreDrawnToTheirLastLine() {
     test::Program p;
-    p.platform.ticks = 1000;
+    p.clock.ticks = 1000;
     auto& about = p.windows().show<AboutForm>("frmAbout");
     auto* box = control(about, picScroll);
     QFont face = box->font();
@@ -520,8 +520,8 @@ void TestAbout::escapeClosesItAsTheCloseCommandDoes() {
     test::settle();
     QVERIFY(!about);
     QVERIFY(!p.windows().find("frmAbout"));
-    QCOMPARE(p.platform.beeps, 0);
-    QVERIFY(p.platform.messages.isEmpty());
+    QCOMPARE(p.prompts.beeps, 0);
+    QVERIFY(p.prompts.messages.isEmpty());
 }
 
 // EXIT stays a label, and a screen reader can press it: a beep, then the box closes.
@@ -536,10 +536,10 @@ void TestAbout::aReaderCanPressExit() {
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(p.platform.beeps, 1);
+    QCOMPARE(p.prompts.beeps, 1);
     test::settle();
     QVERIFY(!about);
-    QCOMPARE(p.platform.beeps, 1);
+    QCOMPARE(p.prompts.beeps, 1);
 }
 
 // The credits box is read as the credits, all 25 lines that carry text, whatever frame is on view.

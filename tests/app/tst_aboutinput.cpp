@@ -31,7 +31,7 @@ constexpr QPoint BareBetweenBoxAndExit(200, 3500 / 15);
 constexpr QPoint BareRightOfHeading(5985 / 15 - 4, 20);
 
 AboutForm& openAbout(Program& p) {
-    p.platform.ticks = 1000;
+    p.clock.ticks = 1000;
     auto& about = p.windows().show<AboutForm>("frmAbout");
     settle(); // the activation arrives from the window system
     return about;
@@ -136,7 +136,7 @@ void AboutInputTest::exitColourFollowsAPointerPath() {
         at = to;
     }
     // Moving the pointer only ever recolours EXIT.
-    QCOMPARE(p.platform.beeps, 0);
+    QCOMPARE(p.prompts.beeps, 0);
     QVERIFY2(about && about->isLoaded(), "the about box closed under the pointer");
     QVERIFY(!about->stopRequested());
     QCOMPARE(exitColour(*about), colour);
@@ -196,7 +196,7 @@ void AboutInputTest::clicksOnEachPart() {
     QVERIFY2(window, "the press alone closed the box");
     QTest::mouseRelease(window, Qt::LeftButton, {}, release);
     settle();
-    QCOMPARE(p.platform.beeps, exits ? 1 : 0);
+    QCOMPARE(p.prompts.beeps, exits ? 1 : 0);
     if (exits) {
         QTRY_VERIFY_WITH_TIMEOUT(!about, 10000); // released
         QVERIFY(!p.windows().find("frmAbout"));
@@ -208,7 +208,7 @@ void AboutInputTest::clicksOnEachPart() {
     // Nothing else is touched.
     QVERIFY(main.isLoaded());
     QCOMPARE(p.windows().isLoaded(MainWindowName), true);
-    QVERIFY(p.platform.messages.isEmpty());
+    QVERIFY(p.prompts.messages.isEmpty());
     QCOMPARE(p.endCount, 0);
 }
 
@@ -230,7 +230,7 @@ void AboutInputTest::keysDoNothing() {
     QVERIFY(!about->stopRequested());
     QVERIFY(about->isScrolling());
     QCOMPARE(exitColour(*about), QColor(255, 255, 0));
-    QCOMPARE(p.platform.beeps, 0);
+    QCOMPARE(p.prompts.beeps, 0);
 }
 
 // Escape closes the about box only while it is the active window: pressed in another window of the
@@ -277,7 +277,7 @@ void AboutInputTest::escapeElsewhereLeavesItOpen() {
     QVERIFY(!about->stopRequested());
     QVERIFY(about->isScrolling());
     QVERIFY(p.windows().isLoaded(window));
-    QCOMPARE(p.platform.beeps, 0);
+    QCOMPARE(p.prompts.beeps, 0);
 }
 
 // The about box is modeless: clicks and keys reach the main window and its sheet, which answer,
@@ -304,7 +304,7 @@ void AboutInputTest::otherWindowsStayUsableWhileItScrolls() {
     QCOMPARE(text(sheet, "txtName"), QStringLiteral("Orla"));
 
     // A click on ROLL! reaches its handler.
-    p.platform.realDrawsWhenEmpty = true;
+    p.dice.realDrawsWhenEmpty = true;
     QWidget* roll = control(sheet, frmNewD20::cmdRollAtt);
     QTest::mouseClick(mainWindow, Qt::LeftButton, {}, roll->mapTo(main.window(), roll->rect().center()));
     settle();
@@ -323,11 +323,11 @@ void AboutInputTest::otherWindowsStayUsableWhileItScrolls() {
 
     // The credits roll on in the background without taking the focus back.
     const int top = about.textRect().Top;
-    p.platform.ticks += 41;
+    p.clock.ticks += 41;
     QTRY_VERIFY_WITH_TIMEOUT(about.textRect().Top < top, 10000);
     QVERIFY(about.isScrolling());
     QVERIFY(main.window()->isActiveWindow());
-    QCOMPARE(p.platform.beeps, 0);
+    QCOMPARE(p.prompts.beeps, 0);
 }
 
 void AboutInputTest::choosingAboutAgainBringsItForwardAndStartsOver() {
@@ -336,7 +336,7 @@ void AboutInputTest::choosingAboutAgainBringsItForwardAndStartsOver() {
     QPointer<AboutForm> about = &openAbout(p);
     const int start = about->textRect().Top;
     for (int frame = 1; frame <= 5; ++frame) {
-        p.platform.ticks += 41;
+        p.clock.ticks += 41;
         QTRY_COMPARE_WITH_TIMEOUT(about->textRect().Top, start - frame, 10000);
     }
     main.window()->activateWindow();
@@ -347,7 +347,7 @@ void AboutInputTest::choosingAboutAgainBringsItForwardAndStartsOver() {
     QTRY_VERIFY_WITH_TIMEOUT(about && about->window()->isActiveWindow(), 10000);
     QCOMPARE(about->textRect().Top, start);
     QCOMPARE(p.windows().find("frmAbout"), static_cast<Form*>(about.data()));
-    QCOMPARE(p.platform.beeps, 0);
+    QCOMPARE(p.prompts.beeps, 0);
 }
 
 QTEST_MAIN(AboutInputTest)

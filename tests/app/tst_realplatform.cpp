@@ -26,24 +26,22 @@ using namespace qg::frmNewD20;
 
 namespace {
 
-// The only place this test names the program's real platform: a freshly made one, so its dice start
-// from their fixed seed.
-std::unique_ptr<Platform> freshRealPlatform() {
-    return std::make_unique<QtPlatform>();
+// The only place this test names the program's real dice: freshly made, so they start from their
+// fixed seed.
+std::unique_ptr<Dice> freshRealDice() {
+    return std::make_unique<FixedSeedDice>();
 }
 
-// Puts a fresh real platform in place of the test one for as long as it lives.
+// Puts fresh real dice and the real message boxes in place of the test ones for as long as it lives.
 class RealPlatformInstalled {
 public:
-    RealPlatformInstalled() : real_(freshRealPlatform()), previous_(setPlatform(real_.get())) {}
-    ~RealPlatformInstalled() { setPlatform(previous_); }
-    RealPlatformInstalled(const RealPlatformInstalled&) = delete;
-    RealPlatformInstalled& operator=(const RealPlatformInstalled&) = delete;
-    Platform& platform() { return *real_; }
+    RealPlatformInstalled() = default;
 
 private:
-    std::unique_ptr<Platform> real_;
-    Platform* previous_;
+    std::unique_ptr<Dice> dice_ = freshRealDice();
+    QtPrompts prompts_;
+    Installation<Dice> diceInstalled_{*dice_};
+    Installation<Prompts> promptsInstalled_{prompts_};
 };
 
 constexpr std::uint32_t Seed = 20061124u;
@@ -152,7 +150,7 @@ void TestRealPlatform::firstDrawsFollowMt19937ForTheFixedSeed_data() {
 void TestRealPlatform::firstDrawsFollowMt19937ForTheFixedSeed() {
     QFETCH(int, index);
     QFETCH(quint32, top24);
-    const std::unique_ptr<Platform> real = freshRealPlatform();
+    const std::unique_ptr<Dice> real = freshRealDice();
     for (int i = 0; i < index; ++i)
         real->draw();
     const float got = real->draw(), want = static_cast<float>(top24) / 16777216.0f;
@@ -163,7 +161,7 @@ void TestRealPlatform::firstDrawsFollowMt19937ForTheFixedSeed() {
 
 void TestRealPlatform::drawsMatchAnMt19937OfTheTestsOwn() {
     std::mt19937 own(Seed);
-    const std::unique_ptr<Platform> real = freshRealPlatform();
+    const std::unique_ptr<Dice> real = freshRealDice();
     for (int i = 0; i < 5000; ++i) {
         const float want = drawFrom(own());
         const float got = real->draw();

@@ -270,7 +270,7 @@ private slots:
         } else {
             QVERIFY(shown.window()->isWindow());
         }
-        QVERIFY(p.platform.messages.isEmpty());
+        QVERIFY(p.prompts.messages.isEmpty());
     }
 
     // Choosing an open window's entry again brings that window forward as the user left it: no
@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(loads.count(), 0);
         if (!typedInto.isEmpty())
             QCOMPARE(text(chosen, qPrintable(typedInto)), QStringLiteral("Orla"));
-        QVERIFY(p.platform.messages.isEmpty());
+        QVERIFY(p.prompts.messages.isEmpty());
     }
 
     void placeholderReopensEmptyAndRestoresToItsDesignSize() {
@@ -405,17 +405,17 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QMargins, frame);
         Program p;
-        p.platform.playWindowManager = true;
+        p.windowSystem.playWindowManager = true;
         QWidget* w = p.windows().show(window).window();
         settle();
         QVERIFY2(!centredBy(w, frame), "centred by a frame the window manager has not reported yet");
-        p.platform.reportFrame(w, frame);
+        p.windowSystem.reportFrame(w, frame);
         QTRY_VERIFY2_WITH_TIMEOUT(centredBy(w, frame), "not centred by the frame reported", 5000);
 
         const QPoint moved = w->pos() + QPoint(37, 23); // the user drags it away
         w->move(moved);
         settle();
-        p.platform.reportFrame(w, frame + QMargins(0, 6, 0, 0));
+        p.windowSystem.reportFrame(w, frame + QMargins(0, 6, 0, 0));
         settle();
         QCOMPARE(w->pos(), moved);
     }
@@ -437,11 +437,11 @@ private slots:
             Form& form = p.windows().show(window);
             settle();
             QVERIFY(form.window()->windowHandle());
-            QCOMPARE(p.platform.emptyTitles.contains(form.window()->windowHandle()), untitled);
+            QCOMPARE(p.windowSystem.emptyTitles.contains(form.window()->windowHandle()), untitled);
             form.close();
             settle();
         }
-        QCOMPARE(p.platform.emptyTitles.size(), untitled ? 2 : 0);
+        QCOMPARE(p.windowSystem.emptyTitles.size(), untitled ? 2 : 0);
     }
 
     // 4680 x 3090 twips of client area, under the menu bar, centred by the frame.

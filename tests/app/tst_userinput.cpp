@@ -141,8 +141,8 @@ private slots:
         QTest::keyRelease(roll, key, modifiers);
         test::settle();
         // One press, one roll: the roll reports the empty class once.
-        QCOMPARE(p.platform.messages.size(), 1);
-        QCOMPARE(p.platform.messages[0].text, QStringLiteral("Class Can Not be Empty"));
+        QCOMPARE(p.prompts.messages.size(), 1);
+        QCOMPARE(p.prompts.messages[0].text, QStringLiteral("Class Can Not be Empty"));
     }
 
     // What the user typed is quoted as typed, tags and entities included, and the message box shows
@@ -170,14 +170,14 @@ private slots:
         edit->clear();
         QTest::keyClicks(edit, typed);
         QCOMPARE(edit->text(), typed);
-        p.platform.realDrawsWhenEmpty = true;
+        p.dice.realDrawsWhenEmpty = true;
         test::control(sheet, frmNewD20::cmdRollAtt)->click();
         const QString report = "Type mismatch: \"" + typed + "\" is not a number.";
-        QCOMPARE(p.platform.messages.size(), 1);
-        QCOMPARE(p.platform.messages[0].text, report);
+        QCOMPARE(p.prompts.messages.size(), 1);
+        QCOMPARE(p.prompts.messages[0].text, report);
 
         QString heard;
-        QVERIFY(test::inspectRealMessageBox(report, Platform::Icon::Warning, [&heard](QMessageBox& box) {
+        QVERIFY(test::inspectRealMessageBox(report, Prompts::Icon::Warning, [&heard](QMessageBox& box) {
             auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             if (QAccessibleInterface* read = label ? QAccessible::queryAccessibleInterface(label) : nullptr)
                 heard = read->text(QAccessible::Name);
@@ -226,13 +226,13 @@ private slots:
         QVERIFY(test::pick(sheet, frmNewD20::cmbClass, QStringLiteral("Warrior")));
         setText(sheet, frmNewD20::txtLevel, page(10000));
         QCOMPARE(text(sheet, frmNewD20::txtLevel).size(), 10000);
-        p.platform.realDrawsWhenEmpty = true;
+        p.dice.realDrawsWhenEmpty = true;
         control(sheet, frmNewD20::cmdRollAtt)->click();
-        QCOMPARE(p.platform.messages.size(), 1);
-        QCOMPARE(p.platform.messages[0].text,
+        QCOMPARE(p.prompts.messages.size(), 1);
+        QCOMPARE(p.prompts.messages[0].text,
                  QStringLiteral(
                      "Type mismatch: \"the quick brown fox jumps over the lazy \u2026\" is not a number."));
-        QCOMPARE(p.platform.messages[0].caption, QStringLiteral("quelGen"));
+        QCOMPARE(p.prompts.messages[0].caption, QStringLiteral("quelGen"));
     }
 
     void reportsQuoteAtMostFortyCharacters_data() {
@@ -278,9 +278,9 @@ private slots:
                 throw RunError(RunError::Kind::UnknownName, QString::fromStdString(secret));
             throw 42;
         });
-        QCOMPARE(p.platform.messages.size(), 1);
-        QCOMPARE(p.platform.messages[0].text, QStringLiteral("An unexpected error stopped this action."));
-        QCOMPARE(p.platform.messages[0].caption, QStringLiteral("quelGen"));
+        QCOMPARE(p.prompts.messages.size(), 1);
+        QCOMPARE(p.prompts.messages[0].text, QStringLiteral("An unexpected error stopped this action."));
+        QCOMPARE(p.prompts.messages[0].caption, QStringLiteral("quelGen"));
     }
 
     // The real message box fits on the screen whatever its text.
@@ -295,7 +295,7 @@ private slots:
         const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
         QSize size;
         QString shown;
-        QVERIFY(test::inspectRealMessageBox(text, Platform::Icon::Warning, [&](QMessageBox& box) {
+        QVERIFY(test::inspectRealMessageBox(text, Prompts::Icon::Warning, [&](QMessageBox& box) {
             size = box.size();
             shown = box.text();
         }));
@@ -313,7 +313,7 @@ private slots:
         setUpApplication();
         const QString text = QStringLiteral("Class Can Not be Empty");
         QString shown, caption;
-        QVERIFY(test::inspectRealMessageBox(text, Platform::Icon::None, [&](QMessageBox& box) {
+        QVERIFY(test::inspectRealMessageBox(text, Prompts::Icon::None, [&](QMessageBox& box) {
             shown = box.text();
             caption = box.windowTitle();
         }));

@@ -193,8 +193,7 @@ constexpr WindowDesign guessDesign =
              {.controls = guessControls});
 
 struct Fixture {
-    test::TestPlatform platform;
-    Platform* previous = setPlatform(&platform);
+    test::StandIns standIns;
     int ends = 0;
     Windows windows{{
                         {&mainDesign, [] { return std::unique_ptr<Form>(new MdiFrame(mainDesign)); }},
@@ -215,7 +214,6 @@ struct Fixture {
         test::failOnNameSlips();
         QObject::connect(&windows, &Windows::lastWindowClosed, [this] { ++ends; });
     }
-    ~Fixture() { setPlatform(previous); }
 
     QMenuBar* menuBar() { return static_cast<QMainWindow*>(windows.get("mdiMain").window())->menuBar(); }
     QStringList barCaptions() {
@@ -299,10 +297,10 @@ private slots:
         auto* first = control(sheet, txtFirst);
         first->setText("abc");
         QTest::keyClick(first, Qt::Key_Return);
-        QCOMPARE(f.platform.messages.size(), 1);
-        QCOMPARE(f.platform.messages[0].caption, QString("quelGen"));
-        QCOMPARE(f.platform.messages[0].icon, Platform::Icon::Warning);
-        QVERIFY(f.platform.messages[0].text.contains("abc"));
+        QCOMPARE(f.standIns.prompts.messages.size(), 1);
+        QCOMPARE(f.standIns.prompts.messages[0].caption, QString("quelGen"));
+        QCOMPARE(f.standIns.prompts.messages[0].icon, Prompts::Icon::Warning);
+        QVERIFY(f.standIns.prompts.messages[0].text.contains("abc"));
         QVERIFY(sheet.isLoaded());
     }
 
@@ -320,7 +318,7 @@ private slots:
         // A run stopped by an error is reported once.
         control(sheet, txtFirst)->setText("abc");
         QTest::keyClick(control(sheet, txtFirst), Qt::Key_Return);
-        QCOMPARE(f.platform.messages.size(), 1);
+        QCOMPARE(f.standIns.prompts.messages.size(), 1);
 
         // The controls of the next load answer once each.
         sheet.close();
@@ -331,7 +329,7 @@ private slots:
         QCOMPARE(sheet.picks, QStringList({"Rogue", "Warrior"}));
         control(sheet, txtFirst)->setText("abc");
         QTest::keyClick(control(sheet, txtFirst), Qt::Key_Return);
-        QCOMPARE(f.platform.messages.size(), 2);
+        QCOMPARE(f.standIns.prompts.messages.size(), 2);
         QCOMPARE(sheet.clicks, 0);
     }
 

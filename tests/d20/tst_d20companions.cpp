@@ -158,7 +158,7 @@ void TestD20Companions::equipmentMenuShowsTheOtherWindows() {
     QVERIFY(p.windows().isLoaded(QStringLiteral("frmSkillD20")));
     QVERIFY(trigger(f, "mnuSpells"));
     QVERIFY(p.windows().isLoaded(QStringLiteral("frmSpellD20")));
-    QVERIFY(p.platform.messages.isEmpty());
+    QVERIFY(p.prompts.messages.isEmpty());
 }
 
 void TestD20Companions::eachWindowExistsOnce() {

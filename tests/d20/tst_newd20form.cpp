@@ -24,7 +24,7 @@
 #include <cmath>
 
 using qg::NewD20Form;
-using qg::Platform;
+using qg::Prompts;
 using namespace qg::test;
 using namespace qg::frmNewD20;
 using namespace qg::test::d20fixture;
@@ -67,15 +67,15 @@ struct RollResult {
 RollResult rollClass(Program& p, NewD20Form& f, const QString& className) {
     control(f, cmbClass)->setEditText(className);
     setText(f, txtLevel, QString::number(Level));
-    p.platform.draws.clear();
-    p.platform.drawsTaken = 0;
+    p.dice.draws.clear();
+    p.dice.drawsTaken = 0;
     for (int i = 0; i < 12; ++i)
-        p.platform.script({0.5f});
-    p.platform.script({HitU, HitV});
+        p.dice.script({0.5f});
+    p.dice.script({HitU, HitV});
     for (float r : WealthDraws)
-        p.platform.script({r});
+        p.dice.script({r});
     roll(f);
-    return {text(f, txtHitPoints), text(f, txtGold), p.platform.drawsTaken};
+    return {text(f, txtHitPoints), text(f, txtGold), p.dice.drawsTaken};
 }
 
 } // namespace
@@ -259,8 +259,8 @@ void TestNewD20Form::loadFillsTheRaceListOnly() {
     for (QWidget* w : designControls(f))
         if (auto* e = qobject_cast<QLineEdit*>(w))
             QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
-    QVERIFY(p.platform.messages.isEmpty());
-    QCOMPARE(p.platform.drawsTaken, 0);
+    QVERIFY(p.prompts.messages.isEmpty());
+    QCOMPARE(p.dice.drawsTaken, 0);
 }
 
 void TestNewD20Form::showingAgainKeepsTheSheet() {
@@ -348,8 +348,8 @@ void TestNewD20Form::raceSelectionTouchesNothingElse() {
     const auto before = texts(f);
     QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
     compareExcept(before, texts(f), namesOf(D20ModifierBoxes) + QStringList{"cmbRace", "cmbClass", "cmbSex"});
-    QVERIFY(p.platform.messages.isEmpty());
-    QCOMPARE(p.platform.drawsTaken, 0);
+    QVERIFY(p.prompts.messages.isEmpty());
+    QCOMPARE(p.dice.drawsTaken, 0);
 }
 
 void TestNewD20Form::raceSelectionReplacesTheEarlierPeople() {
@@ -421,12 +421,12 @@ void TestNewD20Form::rollFillsEveryBox() {
     QVERIFY(pick(f, cmbClass, QStringLiteral("Warrior")));
     const auto before = texts(f);
     // Str, Dex, Con, Wis, Int, Cha as u then v; then hit points; then six wealth draws.
-    p.platform.script({0.5f, 0.25f, 0.25f, 0.0f, 0.9375f, 0.9375f, 0.0f, 0.0f, 0.25f, 0.25f, 0.75f, 0.5f});
-    p.platform.script({0.25f, 0.5f});
-    p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    p.dice.script({0.5f, 0.25f, 0.25f, 0.0f, 0.9375f, 0.9375f, 0.0f, 0.0f, 0.25f, 0.25f, 0.75f, 0.5f});
+    p.dice.script({0.25f, 0.5f});
+    p.dice.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
-    QVERIFY(p.platform.messages.isEmpty());
-    QCOMPARE(p.platform.drawsTaken, 20);
+    QVERIFY(p.prompts.messages.isEmpty());
+    QCOMPARE(p.dice.drawsTaken, 20);
     QCOMPARE(textsOf(f, D20BaseBoxes), (QStringList{"12", "10", "19", "8", "10", "16"}));
     QCOMPARE(textsOf(f, D20ModifiedBoxes), (QStringList{"17", "8", "19", "7", "10", "13"}));
     QCOMPARE(text(f, txtLevel), QStringLiteral("1"));
@@ -435,15 +435,7 @@ void TestNewD20Form::rollFillsEveryBox() {
     compareExcept(before, texts(f),
                   namesOf(D20BaseBoxes) + namesOf(D20ModifiedBoxes) +
                       QStringList{"txtLevel", "txtHitPoints", "txtGold"});
-
-    const std::int16_t bases[] = {f.intBaseStr, f.intBaseDex, f.intBaseCon,
-                                  f.intBaseWis, f.intBaseInt, f.intBaseCha};
-    const std::int16_t mods[] = {f.intStrModifier, f.intDexModifier, f.intConModifier,
-                                 f.intWisModifier, f.intIntModifier, f.intChaModifier};
-    QCOMPARE(QList<int>(std::begin(bases), std::end(bases)), (QList<int>{12, 10, 19, 8, 10, 16}));
-    QCOMPARE(QList<int>(std::begin(mods), std::end(mods)), (QList<int>{5, -2, 0, -1, 0, -3}));
-    QCOMPARE(f.intLevel, 1);
-    QCOMPARE(f.intGold, 180);
+    QCOMPARE(textsOf(f, D20ModifierBoxes), (QStringList{"5", "-2", "0", "-1", "0", "-3"}));
 }
 
 void TestNewD20Form::emptyClassShowsTheMessageThenLevelAndGold_data() {
@@ -471,12 +463,12 @@ void TestNewD20Form::emptyClassShowsTheMessageThenLevelAndGold() {
     QCOMPARE(text(f, cmbClass), QString()); // every race pick leaves the class empty
     const auto before = texts(f);
     roll(f);
-    QCOMPARE(p.platform.messages.size(), 1);
-    const qg::test::Message& m = p.platform.messages.first();
+    QCOMPARE(p.prompts.messages.size(), 1);
+    const qg::test::Message& m = p.prompts.messages.first();
     QCOMPARE(m.text, QStringLiteral("Class Can Not be Empty"));
     QCOMPARE(m.caption, QStringLiteral("quelGen"));
-    QCOMPARE(m.icon, Platform::Icon::None);
-    QCOMPARE(p.platform.drawsTaken, 0);
+    QCOMPARE(m.icon, Prompts::Icon::None);
+    QCOMPARE(p.dice.drawsTaken, 0);
     QCOMPARE(text(f, txtLevel), QStringLiteral("1"));
     QCOMPARE(text(f, txtGold), gold);
     compareExcept(before, texts(f), {"txtLevel", "txtGold"});
@@ -484,32 +476,30 @@ void TestNewD20Form::emptyClassShowsTheMessageThenLevelAndGold() {
     // Wealth rolled once is shown again, with the bonus of the people chosen now.
     QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
     QVERIFY(pick(f, cmbClass, QStringLiteral("Warrior")));
-    p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
-    p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    p.dice.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    p.dice.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
     QCOMPARE(text(f, txtGold), QStringLiteral("180"));
     QVERIFY(pick(f, cmbRace, race));
     roll(f);
-    QCOMPARE(p.platform.messages.size(), 2);
-    QCOMPARE(p.platform.drawsTaken, 20);
+    QCOMPARE(p.prompts.messages.size(), 2);
+    QCOMPARE(p.dice.drawsTaken, 20);
     QCOMPARE(text(f, txtGold), goldAfterWarrior);
-    QCOMPARE(f.intGold, 180);
 }
 
 void TestNewD20Form::rollOnAFreshSheetStopsAtTheStrModifier() {
     Program p;
     NewD20Form& f = openSheet(p);
     const auto before = texts(f);
-    p.platform.script({0.5f, 0.25f});
+    p.dice.script({0.5f, 0.25f});
     roll(f);
-    QCOMPARE(p.platform.drawsTaken, 2);
+    QCOMPARE(p.dice.drawsTaken, 2);
     QCOMPARE(text(f, txtBaseStr), QStringLiteral("12"));
-    QCOMPARE(f.intBaseStr, 12);
     compareExcept(before, texts(f), {"txtBaseStr"});
-    QCOMPARE(p.platform.messages.size(), 1);
-    QCOMPARE(p.platform.messages.first().caption, QStringLiteral("quelGen"));
-    QCOMPARE(p.platform.messages.first().icon, Platform::Icon::Warning);
-    QVERIFY(p.platform.messages.first().text.contains(u"Type mismatch"));
+    QCOMPARE(p.prompts.messages.size(), 1);
+    QCOMPARE(p.prompts.messages.first().caption, QStringLiteral("quelGen"));
+    QCOMPARE(p.prompts.messages.first().icon, Prompts::Icon::Warning);
+    QVERIFY(p.prompts.messages.first().text.contains(u"Type mismatch"));
     // The program carries on: the sheet still works.
     QVERIFY(pick(f, cmbRace, QStringLiteral("Yaloje")));
     QCOMPARE(text(f, txtWisModifier), QStringLiteral("1"));
@@ -532,16 +522,15 @@ void TestNewD20Form::unlistedClassRollsOnlyAttributes() {
     QVERIFY(pick(f, cmbRace, QStringLiteral("Geidriyos")));
     control(f, cmbClass)->setEditText(classText);
     setText(f, txtHitPoints, QStringLiteral("7"));
-    p.platform.script({0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f});
+    p.dice.script({0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f});
     roll(f);
-    QVERIFY(p.platform.messages.isEmpty());
-    QCOMPARE(p.platform.drawsTaken, 12);
+    QVERIFY(p.prompts.messages.isEmpty());
+    QCOMPARE(p.dice.drawsTaken, 12);
     QCOMPARE(textsOf(f, D20BaseBoxes), QStringList(6, QStringLiteral("12")));
     QCOMPARE(textsOf(f, D20ModifiedBoxes), QStringList(6, QStringLiteral("12")));
     QCOMPARE(text(f, txtLevel), QStringLiteral("1"));
     QCOMPARE(text(f, txtHitPoints), QStringLiteral("7"));
-    QCOMPARE(text(f, txtGold), QStringLiteral("1000"));
-    QCOMPARE(f.intGold, 0);
+    QCOMPARE(text(f, txtGold), QStringLiteral("1000")); // no wealth rolled yet, and the bonus
 }
 
 void TestNewD20Form::crystalmancerIsInTheTable() {
@@ -549,10 +538,10 @@ void TestNewD20Form::crystalmancerIsInTheTable() {
     NewD20Form& f = openSheet(p);
     QVERIFY(pick(f, cmbRace, QStringLiteral("Lesogeis")));
     control(f, cmbClass)->setEditText(QStringLiteral("Magician, Crystalmancer"));
-    p.platform.script({0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f});
-    p.platform.script({0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    p.dice.script({0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f});
+    p.dice.script({0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
-    QCOMPARE(p.platform.drawsTaken, 18);
+    QCOMPARE(p.dice.drawsTaken, 18);
     QCOMPARE(text(f, txtHitPoints), QStringLiteral("4"));
     QCOMPARE(text(f, txtGold), QStringLiteral("120"));
 }
@@ -610,46 +599,46 @@ void TestNewD20Form::conversions() {
     const auto before = texts(f);
     // Every score 12; hit points x = 4.25; wealth 4 * 2 + 4.
     for (int i = 0; i < 6; ++i)
-        p.platform.script({0.5f, 0.25f});
-    p.platform.script({0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+        p.dice.script({0.5f, 0.25f});
+    p.dice.script({0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
 
     const bool isModifier = box == u"txtConModifier";
     if (converts) {
-        QVERIFY(p.platform.messages.isEmpty());
-        QCOMPARE(p.platform.drawsTaken, 18);
+        QVERIFY(p.prompts.messages.isEmpty());
+        QCOMPARE(p.dice.drawsTaken, 18);
         QCOMPARE(qg::test::text(f, qPrintable(box)), text); // a box that is read is never rewritten
         if (isModifier) {
-            QCOMPARE(int(f.intConModifier), value);
             QCOMPARE(qg::test::text(f, txtConMod), QString::number(12 + value));
             QCOMPARE(qg::test::text(f, txtHitPoints), QStringLiteral("4"));
         } else {
-            QCOMPARE(int(f.intLevel), value);
             QCOMPARE(qg::test::text(f, txtHitPoints), QString::number(4 * value));
         }
         QCOMPARE(qg::test::text(f, txtGold), QStringLiteral("120"));
         return;
     }
 
-    QCOMPARE(p.platform.messages.size(), 1);
-    const qg::test::Message& m = p.platform.messages.first();
+    QCOMPARE(p.prompts.messages.size(), 1);
+    const qg::test::Message& m = p.prompts.messages.first();
     QCOMPARE(m.caption, QStringLiteral("quelGen"));
-    QCOMPARE(m.icon, Platform::Icon::Warning);
+    QCOMPARE(m.icon, Prompts::Icon::Warning);
     QVERIFY2(m.text.contains(error), qPrintable(m.text));
-    QCOMPARE(f.intGold, 0);
     if (isModifier) {
         // Str and Dex complete, Con's base written, the rest untouched.
-        QCOMPARE(p.platform.drawsTaken, 6);
+        QCOMPARE(p.dice.drawsTaken, 6);
         compareExcept(before, texts(f), {"txtBaseStr", "txtStrMod", "txtBaseDex", "txtDexMod", "txtBaseCon"});
         QCOMPARE(qg::test::text(f, txtBaseCon), QStringLiteral("12"));
         QCOMPARE(qg::test::text(f, txtDexMod), QStringLiteral("12"));
-        QCOMPARE(int(f.intConModifier), value);
     } else {
-        QCOMPARE(p.platform.drawsTaken, 12);
+        QCOMPARE(p.dice.drawsTaken, 12);
         compareExcept(before, texts(f), namesOf(D20BaseBoxes) + namesOf(D20ModifiedBoxes));
         QCOMPARE(textsOf(f, D20ModifiedBoxes), QStringList(6, QStringLiteral("12")));
-        QCOMPARE(f.intLevel, 0);
     }
+    // No wealth was kept: a roll without a class shows none, Lesogeis having no bonus.
+    setText(f, txtLevel, QStringLiteral("1"));
+    control(f, cmbClass)->setEditText(QString());
+    roll(f);
+    QCOMPARE(qg::test::text(f, txtGold), QStringLiteral("0"));
 }
 
 void TestNewD20Form::netrithethAtTheLowestLevelOverflows() {
@@ -659,24 +648,24 @@ void TestNewD20Form::netrithethAtTheLowestLevelOverflows() {
     QVERIFY(pick(f, cmbClass, QStringLiteral("Barbarian")));
     setText(f, txtLevel, QStringLiteral("-32768"));
     for (int i = 0; i < 6; ++i)
-        p.platform.script({0.5f, 0.25f});
-    p.platform.script({0.25f, 0.5f});
+        p.dice.script({0.5f, 0.25f});
+    p.dice.script({0.25f, 0.5f});
     roll(f);
-    QCOMPARE(p.platform.drawsTaken, 14);
+    QCOMPARE(p.dice.drawsTaken, 14);
     QCOMPARE(text(f, txtStrMod), QStringLiteral("17"));
     QCOMPARE(text(f, txtHitPoints), QString());
     QCOMPARE(text(f, txtGold), QString());
-    QCOMPARE(p.platform.messages.size(), 1);
-    QVERIFY(p.platform.messages.first().text.contains(u"Overflow"));
+    QCOMPARE(p.prompts.messages.size(), 1);
+    QVERIFY(p.prompts.messages.first().text.contains(u"Overflow"));
 
     // Elsewhere the lowest level is fine, and hit points go beyond 16 bits.
     QVERIFY(pick(f, cmbRace, QStringLiteral("Segres")));
     QVERIFY(pick(f, cmbClass, QStringLiteral("Barbarian")));
     for (int i = 0; i < 6; ++i)
-        p.platform.script({0.5f, 0.25f});
-    p.platform.script({0.0f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f});
+        p.dice.script({0.5f, 0.25f});
+    p.dice.script({0.0f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
-    QCOMPARE(p.platform.messages.size(), 1);
+    QCOMPARE(p.prompts.messages.size(), 1);
     QCOMPARE(text(f, txtHitPoints), QStringLiteral("-65536"));
     QCOMPARE(text(f, txtGold), QStringLiteral("120"));
 }
@@ -687,8 +676,8 @@ void TestNewD20Form::keptValuesSurviveClosing() {
     QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
     QVERIFY(pick(f, cmbClass, QStringLiteral("Warrior")));
     for (int i = 0; i < 6; ++i)
-        p.platform.script({0.5f, 0.25f});
-    p.platform.script({0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+        p.dice.script({0.5f, 0.25f});
+    p.dice.script({0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
     QCOMPARE(text(f, txtGold), QStringLiteral("180"));
     f.close();
@@ -696,10 +685,7 @@ void TestNewD20Form::keptValuesSurviveClosing() {
     QCOMPARE(&openSheet(p), &f);
     QCOMPARE(text(f, txtBaseStr), QString());
     QCOMPARE(text(f, txtGold), QString());
-    QCOMPARE(f.intBaseStr, 12);
-    QCOMPARE(f.intStrModifier, 5);
-    QCOMPARE(f.intLevel, 1);
-    QCOMPARE(f.intGold, 180);
+    // The wealth is what the sheet keeps and shows again: 180 and Movojur's bonus.
     QVERIFY(pick(f, cmbRace, QStringLiteral("Movojur")));
     roll(f);
     QCOMPARE(text(f, txtGold), QStringLiteral("680"));
@@ -711,22 +697,22 @@ void TestNewD20Form::raceBonusIsShownNeverKept() {
     QVERIFY(pick(f, cmbRace, QStringLiteral("Movojur")));
     QVERIFY(pick(f, cmbClass, QStringLiteral("Rogue")));
     // Scores, hit points, then four wealth draws summing to 2.25: 10 * floor(4 * 2.25 + 4) = 130.
-    p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
-    p.platform.script({0.25f, 0.5f, 0.4375f, 0.6875f, 0.1875f, 0.9375f});
+    p.dice.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    p.dice.script({0.25f, 0.5f, 0.4375f, 0.6875f, 0.1875f, 0.9375f});
     roll(f);
     QCOMPARE(text(f, txtGold), QStringLiteral("630"));
 
     // A class without a roll under a people without a bonus shows the wealth alone.
     QVERIFY(pick(f, cmbRace, QStringLiteral("Lesogeis")));
     control(f, cmbClass)->setEditText(QStringLiteral("Mystic Warrior"));
-    p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    p.dice.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
-    QCOMPARE(p.platform.drawsTaken, 30);
+    QCOMPARE(p.dice.drawsTaken, 30);
     QCOMPARE(text(f, txtGold), QStringLiteral("130"));
     // And the other rich people's bonus goes on the same wealth.
     QVERIFY(pick(f, cmbRace, QStringLiteral("Geidriyos")));
     control(f, cmbClass)->setEditText(QStringLiteral("Telempath"));
-    p.platform.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    p.dice.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
     QCOMPARE(text(f, txtGold), QStringLiteral("1130"));
 }
@@ -735,7 +721,7 @@ void TestNewD20Form::oneGeneratorForTheWholeRun() {
     // Two rolls with the program's own draws, the sheet closed and opened again in between or not.
     auto twoRolls = [](bool reopen) {
         Program p;
-        p.platform.realDrawsWhenEmpty = true;
+        p.dice.realDrawsWhenEmpty = true;
         QStringList seen;
         for (int i = 0; i < 2; ++i) {
             if (i == 1 && reopen) {
@@ -749,7 +735,7 @@ void TestNewD20Form::oneGeneratorForTheWholeRun() {
             roll(f);
             seen << textsOf(f, namesOf(D20BaseBoxes) + QStringList{"txtHitPoints", "txtGold"}).join(u' ');
         }
-        seen << QString::number(p.platform.drawsTaken);
+        seen << QString::number(p.dice.drawsTaken);
         return seen;
     };
     const QStringList kept = twoRolls(false);
@@ -763,7 +749,7 @@ void TestNewD20Form::oneGeneratorForTheWholeRun() {
 void TestNewD20Form::sameClicksGiveTheSameNumbers() {
     auto session = [] {
         Program p;
-        p.platform.realDrawsWhenEmpty = true;
+        p.dice.realDrawsWhenEmpty = true;
         NewD20Form& f = openSheet(p);
         QStringList seen;
         for (const char* race : {"Netritheth", "Geidriyos", "Muses"}) {

@@ -238,9 +238,9 @@ const char16_t* const WideFragments[] = {
     u"\u00E4\u00DF",
 };
 
-class Dice {
+class ActionDice {
 public:
-    explicit Dice(unsigned seed) : rng_(seed) {}
+    explicit ActionDice(unsigned seed) : rng_(seed) {}
     int below(int n) { return n <= 1 ? 0 : int(rng_() % unsigned(n)); }
     bool chance(int percent) { return below(100) < percent; }
     template <class T> const T& pick(const QList<T>& list) { return list.at(below(int(list.size()))); }
@@ -298,12 +298,12 @@ void typeKeys(QWidget* w, const QString& text) {
     }
 }
 
-// The test platform, except that a message box stays up for a moment: pending events and timers
+// The test prompts, except that a message box stays up for a moment: pending events and timers
 // run inside it, and the test may act while it is shown, as a real modal box allows.
-class BoxPlatform : public test::TestPlatform {
+class BoxPrompts : public test::CapturedPrompts {
 public:
     void messageBox(const QString& text, const QString& caption, Icon icon) override {
-        TestPlatform::messageBox(text, caption, icon);
+        CapturedPrompts::messageBox(text, caption, icon);
         if (whileShown) {
             const std::function<void()> act = std::move(whileShown);
             whileShown = nullptr;
@@ -316,14 +316,15 @@ public:
     std::function<void()> whileShown; // runs while the next box is up
 };
 
-// One run of the program. The platform outlives the windows, which may still use it as they go.
+// One run of the program, its message boxes held up for a moment. The program's own captured prompts
+// are back before its windows go, which may still report as they go.
 struct Session {
-    BoxPlatform platform;
+    BoxPrompts prompts;
     Program program;
+    test::Installation<Prompts> boxInstalled{prompts};
     Session() {
-        platform.realDrawsWhenEmpty = true;
-        platform.ticks = 1000;
-        setPlatform(&platform); // the program's own test platform steps aside until the end
+        program.dice.realDrawsWhenEmpty = true;
+        program.clock.ticks = 1000;
     }
 };
 
@@ -396,9 +397,9 @@ private:
     QList<QComboBox*> combosOf(const Form& form, bool withItemsOnly);
 
     std::unique_ptr<Session> session_;
-    BoxPlatform* platform_ = nullptr;
+    BoxPrompts* prompts_ = nullptr;
     Program* program_ = nullptr;
-    std::optional<Dice> dice_;
+    std::optional<ActionDice> dice_;
     QString description_;
     unsigned seed_ = 0;
     int index_ = 0;
@@ -459,7 +460,7 @@ void RandomActionsTest::start() {
     session_.reset();
     settle();
     session_ = std::make_unique<Session>();
-    platform_ = &session_->platform;
+    prompts_ = &session_->prompts;
     program_ = &session_->program;
     expectedEnds_ = 0;
     Form& splash = program_->windows().show(QStringLiteral("frmSplash"));
@@ -505,8 +506,8 @@ QString RandomActionsTest::run(unsigned seed, int actions) {
             continue;
         }
         const ProgramState before = programState(program_->windows());
-        const int messagesBefore = int(platform_->messages.size());
-        const int beepsBefore = platform_->beeps;
+        const int messagesBefore = int(prompts_->messages.size());
+        const int beepsBefore = prompts_->beeps;
         allowed_ = {};
         pickedWindow_.clear();
         pickedCombo_.clear();
@@ -518,8 +519,8 @@ QString RandomActionsTest::run(unsigned seed, int actions) {
         if (trace)
             fprintf(stderr, "#%d %s\n", i, qPrintable(description_));
         settle();
-        platform_->whileShown = nullptr;
-        platform_->failMeasuring = false;
+        prompts_->whileShown = nullptr;
+        program_->textLayout.failMeasuring = false;
         QString problem;
 
         const ProgramState after = programState(program_->windows());
@@ -529,7 +530,7 @@ QString RandomActionsTest::run(unsigned seed, int actions) {
             problem = check(before, after, allowed_);
 
         // Messages: only the roll and a full language table speak, always captioned quelGen.
-        const auto& messages = platform_->messages;
+        const auto& messages = prompts_->messages;
         const int newMessages = int(messages.size()) - messagesBefore;
         for (int m = messagesBefore; problem.isEmpty() && m < messages.size(); ++m) {
             const QString& text = messages[m].text;
@@ -556,7 +557,7 @@ QString RandomActionsTest::run(unsigned seed, int actions) {
             if (problem.isEmpty() && !program_->windows().isLoaded(name))
                 problem = QStringLiteral("%1 closed with the main window").arg(name);
 
-        const int beeps = platform_->beeps - beepsBefore;
+        const int beeps = prompts_->beeps - beepsBefore;
         if (problem.isEmpty() && beeps != (exitClicked_ ? 1 : 0))
             problem = QStringLiteral("%1 beeps").arg(beeps);
         if (problem.isEmpty() && exitClicked_ && program_->windows().find(QStringLiteral("frmAbout")))
@@ -673,7 +674,7 @@ void RandomActionsTest::menuEntry() {
     const MenuChoice choice = dice_->pick(!preferred.isEmpty() && dice_->chance(40) ? preferred : choices);
     QString what = QStringLiteral("menu %1").arg(choice.path);
     if (choice.action->objectName() == u"mnuAbout" && dice_->chance(15)) {
-        platform_->failMeasuring = true;
+        program_->textLayout.failMeasuring = true;
         measuringFails_ = true;
         what += QStringLiteral(", measuring the credits fails");
     }
@@ -859,7 +860,7 @@ QString RandomActionsTest::closeWhileBoxShown(Form* sheet) {
         return {};
     Form* main = program_->windows().find(MainWindowName);
     const bool wholeMain = dice_->chance(40);
-    platform_->whileShown = [sheet, main, wholeMain] {
+    prompts_->whileShown = [sheet, main, wholeMain] {
         if (wholeMain && main)
             main->close();
         else
@@ -983,7 +984,7 @@ void RandomActionsTest::aboutMouse() {
 // The clock moves on; the about box's next pass runs as its timer would run it.
 void RandomActionsTest::timePasses() {
     const int ms = dice_->below(120);
-    platform_->ticks += std::uint32_t(ms);
+    program_->clock.ticks += std::uint32_t(ms);
     describe(QStringLiteral("%1 ms pass").arg(ms));
     auto* about = qobject_cast<AboutForm*>(program_->windows().find(QStringLiteral("frmAbout")));
     if (about)

@@ -188,7 +188,7 @@ void TestNewQuelSheet::loadFillsRaceAndLanguageLists() {
     }
     QCOMPARE(race->currentText(), QStringLiteral("Race"));
     QCOMPARE(languages->currentText(), QStringLiteral("Combo1"));
-    QVERIFY(program().platform.messages.isEmpty());
+    QVERIFY(program().prompts.messages.isEmpty());
 }
 
 void TestNewQuelSheet::reopeningGivesAFreshSheet() {

@@ -48,7 +48,7 @@ void TestQuelLanguages::picksFillRowsInOrder() {
     QVERIFY(pick(f, cmbLangSelection, "Common Quellmar"));
     QCOMPARE(text(f, txtLang2), QStringLiteral("Common Quellmar"));
     QCOMPARE(text(f, txtLang4), QString());
-    QVERIFY(program().platform.messages.isEmpty());
+    QVERIFY(program().prompts.messages.isEmpty());
 }
 
 void TestQuelLanguages::pickGoesToFirstEmptyRow_data() {
@@ -79,7 +79,7 @@ void TestQuelLanguages::pickGoesToFirstEmptyRow() {
     expected[written] = "High Quellmar";
     QCOMPARE(textsOf(f, names), expected);
     QCOMPARE(textsOf(f, levelAndRatingBoxes), QStringList(24, "Text22"));
-    QVERIFY(program().platform.messages.isEmpty());
+    QVERIFY(program().prompts.messages.isEmpty());
 }
 
 void TestQuelLanguages::allRowsTakenWritesNothingAndTellsTheUser() {
@@ -88,23 +88,23 @@ void TestQuelLanguages::allRowsTakenWritesNothingAndTellsTheUser() {
         QVERIFY(pick(f, cmbLangSelection, i % 2 ? "High Quellmar" : "Common Quellmar"));
     const QStringList full = textsOf(f, QuelLanguageNameBoxes);
     QVERIFY(!full.contains(QString()));
-    QVERIFY(program().platform.messages.isEmpty());
+    QVERIFY(program().prompts.messages.isEmpty());
 
     QVERIFY(pick(f, cmbLangSelection, "Common Quellmar"));
     QCOMPARE(textsOf(f, QuelLanguageNameBoxes), full);
     QCOMPARE(textsOf(f, levelAndRatingBoxes), QStringList(24, "Text22"));
-    QCOMPARE(program().platform.messages.size(), 1);
-    const Message& told = program().platform.messages.first();
+    QCOMPARE(program().prompts.messages.size(), 1);
+    const Message& told = program().prompts.messages.first();
     QCOMPARE(told.caption, QStringLiteral("quelGen"));
     QCOMPARE(told.text,
              QStringLiteral("All twelve language rows are full. Clear a row to add another language."));
-    QCOMPARE(told.icon, Platform::Icon::Warning);
+    QCOMPARE(told.icon, Prompts::Icon::Warning);
 
     // The sheet carries on: empty a row and the next pick lands there.
     setText(f, txtLang7, "");
     QVERIFY(pick(f, cmbLangSelection, "High Quellmar"));
     QCOMPARE(text(f, txtLang7), QStringLiteral("High Quellmar"));
-    QCOMPARE(program().platform.messages.size(), 1);
+    QCOMPARE(program().prompts.messages.size(), 1);
 }
 
 void TestQuelLanguages::emptyLanguageTextAddsNothing() {
@@ -117,7 +117,7 @@ void TestQuelLanguages::emptyLanguageTextAddsNothing() {
     setTexts(f, QuelLanguageNameBoxes, "Elvish");
     QVERIFY(pick(f, cmbLangSelection, QString()));
     QCOMPARE(textsOf(f, QuelLanguageNameBoxes), QStringList(12, "Elvish"));
-    QVERIFY(program().platform.messages.isEmpty());
+    QVERIFY(program().prompts.messages.isEmpty());
 }
 
 QTEST_MAIN(TestQuelLanguages)

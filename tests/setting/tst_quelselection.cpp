@@ -138,7 +138,7 @@ void TestQuelSelection::racePickRunsArchetypeSelectionOnceNested() {
     QCOMPARE(archetypePicks.count(), 2);
     QVERIFY(pick(f, cmbRace, "Jedim")); // no archetypes, so nothing to pick
     QCOMPARE(archetypePicks.count(), 2);
-    QVERIFY(program().platform.messages.isEmpty());
+    QVERIFY(program().prompts.messages.isEmpty());
 }
 
 void TestQuelSelection::peoplesWithoutArchetypes_data() {

@@ -9,11 +9,11 @@
 
 namespace qg::test {
 
-void TestPlatform::messageBox(const QString& text, const QString& caption, Icon icon) {
+void CapturedPrompts::messageBox(const QString& text, const QString& caption, Icon icon) {
     messages.append({text, caption, icon});
 }
 
-float TestPlatform::draw() {
+float ScriptedDice::draw() {
     ++drawsTaken;
     if (draws.empty()) {
         if (realDrawsWhenEmpty)
@@ -26,31 +26,25 @@ float TestPlatform::draw() {
     return value;
 }
 
-bool TestPlatform::measureText(const QFont& font, const QString& text, QRect& rect) {
-    if (failMeasuring)
-        return false;
-    return real_.measureText(font, text, rect);
+bool FailableTextLayout::measureText(const QFont& font, const QString& text, QRect& rect) {
+    return !failMeasuring && QtTextLayout::measureText(font, text, rect);
 }
 
-int TestPlatform::drawText(QPainter& painter, const QRect& rect, const QString& text) {
-    return real_.drawText(painter, rect, text);
-}
-
-QMargins TestPlatform::frameExtents(QWindow* window) {
+QMargins PlayedWindowSystem::frameExtents(QWindow* window) {
     if (!playWindowManager)
-        return real_.frameExtents(window);
+        return QtWindowSystem::frameExtents(window);
     for (const auto& [reported, frame] : reportedFrames_)
         if (reported == window)
             return frame;
     return {};
 }
 
-void TestPlatform::setEmptyTitle(QWindow* window) {
+void PlayedWindowSystem::setEmptyTitle(QWindow* window) {
     emptyTitles.append(window);
-    real_.setEmptyTitle(window);
+    QtWindowSystem::setEmptyTitle(window);
 }
 
-void TestPlatform::reportFrame(QWidget* window, const QMargins& frame) {
+void PlayedWindowSystem::reportFrame(QWidget* window, const QMargins& frame) {
     QWindow* handle = window->windowHandle();
     QVERIFY2(handle, "a frame was reported for a window that is not on screen");
     reportedFrames_.removeIf([handle](const auto& entry) { return entry.first == handle; });
@@ -80,7 +74,6 @@ void expectNameSlip(const QRegularExpression& pattern) {
 Program::Program() {
     failOnNameSlips();
     setUpApplication();
-    previous_ = setPlatform(&platform);
     windows_ = std::make_unique<Windows>(fullCatalogue(), MainWindowName);
     QObject::connect(windows_.get(), &Windows::lastWindowClosed, [this] { ++endCount; });
 }
@@ -88,7 +81,6 @@ Program::Program() {
 Program::~Program() {
     windows_.reset();
     settle();
-    setPlatform(previous_);
 }
 
 } // namespace qg::test

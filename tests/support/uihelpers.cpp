@@ -120,7 +120,7 @@ bool fireTimer(QObject& owner) {
     return QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
 }
 
-bool inspectRealMessageBox(const QString& text, Platform::Icon icon,
+bool inspectRealMessageBox(const QString& text, Prompts::Icon icon,
                            const std::function<void(QMessageBox& box)>& inspect) {
     bool seen = false;
     const QDeadlineTimer deadline(60000);
@@ -139,7 +139,7 @@ bool inspectRealMessageBox(const QString& text, Platform::Icon icon,
         poll.stop();
     });
     poll.start(10);
-    QtPlatform().messageBox(text, appTitle(), icon);
+    QtPrompts().messageBox(text, appTitle(), icon);
     return seen;
 }
 

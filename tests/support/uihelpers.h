@@ -71,7 +71,7 @@ QList<QAction*> allEntries(const QList<QAction*>& entries);
 
 // Shows a message box through the program's real platform, hands it to `inspect` once it is up, and
 // closes it. False when no box came up within a generous deadline.
-bool inspectRealMessageBox(const QString& text, Platform::Icon icon,
+bool inspectRealMessageBox(const QString& text, Prompts::Icon icon,
                            const std::function<void(QMessageBox& box)>& inspect);
 
 // The names of the program's windows, as its catalogue lists them.

@@ -148,7 +148,7 @@ void TestMaps::otherEntriesDoNothing() {
     QCOMPARE(p.windows().loadedWindows(), before);
     QCOMPARE(QApplication::topLevelWidgets().size(), topLevels);
     QVERIFY(!p.windows().find("frmColorMap"));
-    QCOMPARE(p.platform.messages.size(), 0);
+    QCOMPARE(p.prompts.messages.size(), 0);
 }
 
 QTEST_MAIN(TestMaps)
