@@ -1,15 +1,13 @@
 #include "core/form.h"
 
 #include "core/controls.h"
+#include "core/platform.h"
 #include "core/windowbuilder.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -81,21 +79,26 @@ void Form::load(QMdiArea* area) {
 void Form::discardWindow() {
     clearView();
     windowOpen_ = false;
-    if (window_) {
+    if (window_)
         disconnect(window_, nullptr, this, nullptr);
-        window_->removeEventFilter(this);
-        window_->removeEventFilter(&placement_);
-    }
     delete window_.data();
     surface_ = nullptr;
     controls_.clear();
     menuBarActions_.clear();
 }
 
-// Builds the on-screen window and connects it to this form: its own events, its close, its
-// placement, and menu entries that show a window, which ask the registry for it.
+QMainWindow* Form::newMainWindow() {
+    return new FormWindow<QMainWindow>(*this);
+}
+
+// Builds the on-screen window, which hands its own events to this form, and connects it: its
+// destruction, its placement, and menu entries that show a window, which ask the registry for it.
+// A child window goes into the main window's area; without one it opens as a window of its own.
 void Form::buildWindow(QMdiArea* area) {
-    BuiltWindow built = WindowBuilder(design_).build(area);
+    const WindowBuilder builder(design_);
+    BuiltWindow built = design_.kind == WindowKind::Child && area
+                            ? builder.build(new FormWindow<QMdiSubWindow>(*this), area)
+                            : builder.build(newMainWindow());
     controls_.clear();
     for (const auto& [name, widget] : built.controls)
         controls_.insert(name.toLatin1(), widget);
@@ -105,7 +108,6 @@ void Form::buildWindow(QMdiArea* area) {
     }
     surface_ = built.surface;
     QWidget* window = built.window;
-    window->installEventFilter(this);
     placement_.watch(window);
     watchDestruction(window);
     window_ = window;
@@ -159,32 +161,14 @@ void Form::watchDestruction(QWidget* window) {
     connect(window, &QObject::destroyed, this, [this] { markClosed(); });
 }
 
-// The unload handler runs first; the window counts as closed only once it has accepted the close.
-bool Form::filterClose(QEvent* event) {
-    closing_ = true;
-    guard([this] { Form_Unload(); });
-    if (QPointer<QWidget> window = window_) {
-        QCloseEvent ownClose; // reaches the window past this filter, which lets it through
-        QCoreApplication::sendEvent(window, &ownClose);
-        event->setAccepted(ownClose.isAccepted());
-    }
-    closing_ = false;
-    if (event->isAccepted())
-        markClosed();
-    return true;
-}
-
 void Form::markClosed() {
     if (!windowOpen_)
         return;
     windowOpen_ = false;
     aboutToDestroyWidgets();
     clearView();
-    if (window_) {
+    if (window_)
         disconnect(window_, &QObject::destroyed, this, nullptr);
-        window_->removeEventFilter(this);
-        window_->removeEventFilter(&placement_);
-    }
     window_ = nullptr;
     surface_ = nullptr;
     controls_.clear();
@@ -192,26 +176,65 @@ void Form::markClosed() {
     emit loadedChanged(false);
 }
 
-bool Form::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != window_)
-        return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::Close:
-        if (!closing_)
-            return filterClose(event);
-        break;
-    case QEvent::WindowActivate:
-        guard([this] { Form_Activate(); });
-        break;
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        guard([this, key] { Form_KeyPress(key); });
-        break;
-    }
-    default:
-        break;
-    }
-    return QObject::eventFilter(watched, event);
+template <class Frame> Form* FormWindow<Frame>::form() const {
+    return form_ && form_->window_ == this ? form_.data() : nullptr;
 }
+
+template <class Frame> bool FormWindow<Frame>::event(QEvent* event) {
+    if (Form* f = form()) {
+        if (event->type() == QEvent::WindowActivate)
+            guard([f] { f->Form_Activate(); });
+        else if (event->type() == QEvent::WinIdChange)
+            f->placement_.nativeWindowChanged();
+        else if (event->type() == frameReportedEvent()) {
+            f->placement_.geometryChanged();
+            return true;
+        }
+    }
+    return Frame::event(event);
+}
+
+// The unload handler runs first; the window counts as closed only once it has accepted the close.
+template <class Frame> void FormWindow<Frame>::closeEvent(QCloseEvent* event) {
+    Form* f = form();
+    if (!f) {
+        Frame::closeEvent(event);
+        return;
+    }
+    const QPointer<QWidget> self(this);
+    guard([f] { f->Form_Unload(); });
+    if (!self)
+        return;
+    Frame::closeEvent(event);
+    if (event->isAccepted() && form() == f)
+        f->markClosed();
+}
+
+template <class Frame> void FormWindow<Frame>::keyPressEvent(QKeyEvent* event) {
+    if (Form* f = form())
+        guard([f, event] { f->Form_KeyPress(event); });
+    Frame::keyPressEvent(event);
+}
+
+template <class Frame> void FormWindow<Frame>::moveEvent(QMoveEvent* event) {
+    Frame::moveEvent(event);
+    if (Form* f = form())
+        f->placement_.geometryChanged();
+}
+
+template <class Frame> void FormWindow<Frame>::resizeEvent(QResizeEvent* event) {
+    Frame::resizeEvent(event);
+    if (Form* f = form())
+        f->placement_.geometryChanged();
+}
+
+template <class Frame> void FormWindow<Frame>::changeEvent(QEvent* event) {
+    Frame::changeEvent(event);
+    if (Form* f = form(); f && event->type() == QEvent::WindowStateChange)
+        f->placement_.geometryChanged();
+}
+
+template class FormWindow<QMainWindow>;
+template class FormWindow<QMdiSubWindow>;
 
 } // namespace qg

@@ -8,6 +8,8 @@
 
 #include <QHash>
 #include <QList>
+#include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -21,7 +23,6 @@ class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QMdiArea;
-class QMdiSubWindow;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -77,6 +78,8 @@ protected:
     virtual void connectHandlers() {}
     // Called before the widgets are destroyed (after Form_Unload), while the view still holds them.
     virtual void aboutToDestroyWidgets() {}
+    // The empty window a main window, or a window of its own, is built in.
+    virtual QMainWindow* newMainWindow();
 
     // Points a view entry at the control built for its design row, until the window closes. A row
     // the design lacks, or of another kind than W, is reported, and the window does not open.
@@ -87,9 +90,9 @@ protected:
         viewEntries_.push_back([&entry] { entry = nullptr; });
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    template <class Frame> friend class FormWindow;
+
     // The control built for a design row, or null; never reports.
     QWidget* builtControl(const char* name) const;
     void viewMismatch(const char* controlName, const char* kind);
@@ -98,7 +101,6 @@ private:
     void buildWindow(QMdiArea* area);
     void focusFirstControl();
     void watchDestruction(QWidget* window);
-    bool filterClose(QEvent* event);
     void markClosed();
 
     const WindowDesign& design_;
@@ -109,8 +111,31 @@ private:
     QList<QPointer<QAction>> menuBarActions_;
     std::vector<std::function<void()>> viewEntries_; // each clears one entry of the view
     bool viewComplete_ = false;                      // every entry found its control on this load
-    bool closing_ = false;
-    bool windowOpen_ = false; // built and not yet reported closed
+    bool windowOpen_ = false;                        // built and not yet reported closed
 };
+
+// The on-screen window of a form: a QMainWindow or a QMdiSubWindow that hands its own events to
+// the form's handlers, each inside the guard, and to its placement. Once closed it hands on nothing.
+template <class Frame> class FormWindow : public Frame {
+public:
+    explicit FormWindow(Form& form) : form_(&form) {}
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The form while this is its open window, else null.
+    Form* form() const;
+
+    QPointer<Form> form_;
+};
+
+extern template class FormWindow<QMainWindow>;
+extern template class FormWindow<QMdiSubWindow>;
 
 } // namespace qg

@@ -9,6 +9,28 @@
 
 namespace qg {
 
+namespace {
+
+// Closes as Qt's MDI example does: the children first, and not at all while one of them stays open.
+class MdiWindow : public FormWindow<QMainWindow> {
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (auto* area = qobject_cast<QMdiArea*>(centralWidget())) {
+            area->closeAllSubWindows();
+            if (!area->subWindowList().isEmpty()) {
+                event->ignore();
+                return;
+            }
+        }
+        FormWindow::closeEvent(event);
+    }
+};
+
+} // namespace
+
 MdiFrame::MdiFrame(const WindowDesign& design) : Form(design) {}
 
 QMdiArea* MdiFrame::mdiArea() const {
@@ -46,13 +68,8 @@ void MdiFrame::showMenusOf(const Form* activeChild) {
     }
 }
 
-bool MdiFrame::eventFilter(QObject* watched, QEvent* event) {
-    // Closing the main window closes every child inside it first.
-    if (watched == window() && event->type() == QEvent::Close) {
-        if (QMdiArea* area = mdiArea())
-            area->closeAllSubWindows();
-    }
-    return Form::eventFilter(watched, event);
+QMainWindow* MdiFrame::newMainWindow() {
+    return new MdiWindow(*this);
 }
 
 } // namespace qg

@@ -18,7 +18,7 @@ public:
 
 protected:
     void connectHandlers() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QMainWindow* newMainWindow() override;
 
 private:
     QList<QPointer<QAction>> shown_;

@@ -12,21 +12,22 @@
 
 namespace qg {
 
-BuiltWindow WindowBuilder::build(QMdiArea* area) const {
+BuiltWindow WindowBuilder::build(QMdiSubWindow* sub, QMdiArea* area) const {
+    BuiltWindow built;
+    sub->setWidget(buildSurface(built));
+    area->addSubWindow(sub);
+    nameAndFurnish(sub, built);
+    return built;
+}
+
+BuiltWindow WindowBuilder::build(QMainWindow* main) const {
     BuiltWindow built;
     if (design_.kind == WindowKind::Main) {
-        nameAndFurnish(buildMainWindow(built), built);
+        buildMainWindow(main, built);
+        nameAndFurnish(main, built);
         return built;
     }
     QWidget* surface = buildSurface(built);
-    if (design_.kind == WindowKind::Child && area) {
-        auto* sub = new QMdiSubWindow;
-        sub->setWidget(surface);
-        area->addSubWindow(sub);
-        nameAndFurnish(sub, built);
-        return built;
-    }
-    auto* main = new QMainWindow;
     main->setCentralWidget(surface);
     if (design_.border != Border::Sizable) {
         surface->setFixedSize(surface->sizeHint());
@@ -64,8 +65,7 @@ QWidget* WindowBuilder::buildSurface(BuiltWindow& built) const {
 }
 
 // The main window's client area is the area that holds the child windows.
-QMainWindow* WindowBuilder::buildMainWindow(BuiltWindow& built) const {
-    auto* main = new QMainWindow;
+void WindowBuilder::buildMainWindow(QMainWindow* main, BuiltWindow& built) const {
     auto* area = new QMdiArea;
     area->setObjectName(QStringLiteral("mdiArea"));
     if (QColor back = colourFor(design_.backColour); back.isValid())
@@ -75,7 +75,6 @@ QMainWindow* WindowBuilder::buildMainWindow(BuiltWindow& built) const {
     // Until the menu bar is filled; then the placement adds its height.
     main->resize(px(design_.clientWidth), px(design_.clientHeight));
     built.surface = area;
-    return main;
 }
 
 // Names and captions the on-screen window and builds its menus.

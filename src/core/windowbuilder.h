@@ -1,7 +1,7 @@
 #pragma once
-// Builds the on-screen window of a design: the frame of its kind (a child window in the main
-// window's area, the main window that holds that area, or a window of its own), the client area
-// with its controls, and its name, caption and menus. What the window does is its form's to connect.
+// Builds the on-screen window of a design into an empty frame of its kind (a child window in the
+// main window's area, the main window that holds that area, or a window of its own): the client
+// area with its controls, and its name, caption and menus. What the window does is its form's.
 
 #include "core/menus.h"
 #include "core/windowdesign.h"
@@ -11,6 +11,7 @@
 
 class QMainWindow;
 class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 
 namespace qg {
@@ -26,12 +27,14 @@ class WindowBuilder {
 public:
     explicit WindowBuilder(const WindowDesign& design) : design_(design) {}
 
-    // A child window goes into `area`; without one it opens as a window of its own.
-    BuiltWindow build(QMdiArea* area) const;
+    // A child window, into `sub` placed in `area`.
+    BuiltWindow build(QMdiSubWindow* sub, QMdiArea* area) const;
+    // The main window, or a window of its own, into `main`.
+    BuiltWindow build(QMainWindow* main) const;
 
 private:
     QWidget* buildSurface(BuiltWindow& built) const;
-    QMainWindow* buildMainWindow(BuiltWindow& built) const;
+    void buildMainWindow(QMainWindow* main, BuiltWindow& built) const;
     void nameAndFurnish(QWidget* window, BuiltWindow& built) const;
 
     const WindowDesign& design_;

@@ -66,7 +66,6 @@ WindowPlacement::WindowPlacement(const WindowDesign& design, QObject* parent)
     : QObject(parent), design_(design) {}
 
 void WindowPlacement::watch(QWidget* window) {
-    window->installEventFilter(this);
     window_ = window;
 }
 
@@ -130,32 +129,21 @@ void WindowPlacement::centreOnceFramed() {
     centreFrame(w, frame);
 }
 
-// Events that create, move, frame or first show a top-level window.
-bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
-    if (!window_ || design_.kind == WindowKind::Child)
-        return false;
-    if (watched == window_->windowHandle()) {
-        if (event->type() == QEvent::Expose && awaitingFirstExpose_ && window_->windowHandle()->isExposed())
-            maximizeIfDropped();
-        return false;
-    }
-    if (watched != window_)
-        return false;
-    switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::WindowStateChange:
+void WindowPlacement::geometryChanged() {
+    if (window_ && design_.kind != WindowKind::Child)
         centreOnceFramed();
-        return false;
-    case QEvent::WinIdChange:
+}
+
+void WindowPlacement::nativeWindowChanged() {
+    if (window_ && design_.kind != WindowKind::Child)
         clearNameOfUntitled();
-        return false;
-    default:
-        if (event->type() != frameReportedEvent())
-            return false;
-        centreOnceFramed();
-        return true;
-    }
+}
+
+bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
+    if (window_ && watched == window_->windowHandle() && event->type() == QEvent::Expose &&
+        awaitingFirstExpose_ && window_->windowHandle()->isExposed())
+        maximizeIfDropped();
+    return false;
 }
 
 void WindowPlacement::maximizeIfDropped() {

@@ -17,12 +17,18 @@ class WindowPlacement : public QObject {
 public:
     explicit WindowPlacement(const WindowDesign& design, QObject* parent = nullptr);
 
-    // Watches a new on-screen window of the design from the moment it exists.
+    // Takes charge of a new on-screen window of the design from the moment it exists.
     void watch(QWidget* window);
-    // Sizes and shows the watched window where the design puts it.
+    // Sizes and shows the window where the design puts it.
     void place();
+    // Told by the window, from its own event handlers: it moved, resized or changed state, or the
+    // window manager reported its frame.
+    void geometryChanged();
+    // Told by the window: its native window was made or replaced.
+    void nativeWindowChanged();
 
 protected:
+    // The native window's first expose, of which QWidget is not told.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

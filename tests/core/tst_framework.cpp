@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -175,6 +176,33 @@ const WindowDesign& MouseForm::formDesign() {
     return mouseDesign;
 }
 
+// A window that notes the keys its window hands it and its unloads.
+class KeyForm : public Form {
+    Q_OBJECT
+public:
+    explicit KeyForm(const WindowDesign& design) : Form(design) {}
+    QList<int> keys;
+    int unloads = 0;
+
+protected:
+    void Form_KeyPress(QKeyEvent* event) override { keys << event->key(); }
+    void Form_Unload() override { ++unloads; }
+};
+constexpr WindowDesign keyChildDesign = childWindow("frmKeyChild", "Key child", 3000, 1500);
+constexpr WindowDesign keyToolDesign = topLevel("frmKeyTool", "Key tool", Border::FixedSingle,
+                                                OpenState::Normal, StartPosition::CenterScreen, 3000, 1500);
+
+// Refuses every close its widget is asked for.
+class RefuseClose : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
 constexpr Control<qg::Frame> fraStats{"fraStats"};
 
 // Inputs a screen reader names from what the window shows, for a window with no table of spoken
@@ -206,6 +234,8 @@ struct Fixture {
                         windowEntry(twiceDesign),
                         windowEntry<MouseForm>(),
                         windowEntry(guessDesign),
+                        {&keyChildDesign, [] { return std::unique_ptr<Form>(new KeyForm(keyChildDesign)); }},
+                        {&keyToolDesign, [] { return std::unique_ptr<Form>(new KeyForm(keyToolDesign)); }},
                     },
                     "mdiMain"};
     Fixture() {
@@ -571,6 +601,55 @@ private slots:
         f.windows.get("frmTool").close();
         test::settle();
         QCOMPARE(f.ends, 1);
+    }
+
+    // As Qt's MDI example closes: the children first, and the main window stays open while one of
+    // them does. The child that refused ran its unload handler and stays loaded.
+    void aChildThatStaysOpenKeepsTheMainWindowOpen() {
+        Fixture f;
+        auto& refusing = f.windows.show<KeyForm>("frmKeyChild");
+        f.windows.show("frmPlain");
+        RefuseClose refuse;
+        refusing.surface()->installEventFilter(&refuse);
+        f.windows.get("mdiMain").close();
+        test::settle();
+        QCOMPARE(f.windows.loadedWindows(), QStringList({"frmKeyChild", "mdiMain"}));
+        QCOMPARE(refusing.unloads, 1);
+        QVERIFY(refusing.window()->isVisible());
+        QCOMPARE(f.ends, 0);
+
+        refusing.surface()->removeEventFilter(&refuse);
+        f.windows.get("mdiMain").close();
+        test::settle();
+        QCOMPARE(f.windows.loadedWindows(), QStringList());
+        QCOMPARE(refusing.unloads, 2);
+        QCOMPARE(f.ends, 1);
+    }
+
+    // A key no control takes reaches the window's key handler, in a child window as in a window of
+    // its own; once the window is closed, a key still on its way reaches no handler.
+    void keysReachTheWindowsKeyHandler_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("key");
+        for (const char* window : {"frmKeyChild", "frmKeyTool"}) {
+            QTest::addRow("%s, Escape", window) << window << int(Qt::Key_Escape);
+            QTest::addRow("%s, letter", window) << window << int(Qt::Key_Q);
+            QTest::addRow("%s, F2", window) << window << int(Qt::Key_F2);
+        }
+    }
+    void keysReachTheWindowsKeyHandler() {
+        QFETCH(QString, window);
+        QFETCH(int, key);
+        Fixture f;
+        auto& form = f.windows.show<KeyForm>(window);
+        QTest::keyClick(form.surface(), Qt::Key(key));
+        QCOMPARE(form.keys, QList<int>({key}));
+
+        QPointer<QWidget> closed = form.window();
+        form.close();
+        QVERIFY(closed);
+        QTest::keyClick(closed, Qt::Key(key));
+        QCOMPARE(form.keys, QList<int>({key}));
     }
 
     void fixedBorderWindowHasItsDesignClientSize() {
