@@ -2,6 +2,7 @@
 
 #include "core/combos.h"
 #include "core/controls.h"
+#include "core/focusrest.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -172,6 +173,7 @@ QAccessibleInterface* programInterfaces(const QString& className, QObject* objec
 void installAccessibleInterfaces() {
     static const bool installed = [] {
         QAccessible::installFactory(programInterfaces);
+        keepFocusNamed();
         return true;
     }();
     (void)installed;

@@ -7,7 +7,8 @@ class QWidget;
 
 namespace qg {
 
-// Installs the program's accessible interfaces; later calls do nothing.
+// Installs the program's accessible interfaces and keeps the focus on something named (see
+// focusrest.h); later calls do nothing.
 void installAccessibleInterfaces();
 
 // Gives a label the Press action, which emits its clicked() signal as a click would.

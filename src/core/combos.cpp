@@ -1,5 +1,8 @@
 #include "core/combos.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
 #include <algorithm>
@@ -13,7 +16,28 @@ static void showFromStart(QComboBox* combo) {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     // Connected before any handler, so handlers see the text as the user will.
-    connect(this, &QComboBox::activated, this, [this] { showFromStart(this); });
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        showFromStart(this);
+        if (keyPick_)
+            announce(index);
+    });
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* e) {
+    // Keys pressed in the open list go to the list, which a reader follows by itself.
+    keyPick_ = !(view() && view()->isVisible());
+    QComboBox::keyPressEvent(e);
+    keyPick_ = false;
+}
+
+// Told as the focus moving to the entry in the box's list, as when the list is open: readers speak
+// that entry.
+void ComboBox::announce(int index) {
+    if (index < 0 || !view() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(view(), QAccessible::Focus);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ComboBox::wheelEvent(QWheelEvent* e) {

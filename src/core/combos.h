@@ -11,6 +11,10 @@ namespace qg {
 // The combo box every window gets from the builder. The wheel only turns a combo that has the
 // keyboard focus; over any other it passes to the window behind, so scrolling past never picks an
 // entry. A pick shows its text from the start, as a pick from code does.
+//
+// A pick made with the keys while the list is closed is announced to screen readers with the
+// entry's text, as the list item a click picks is heard: Qt announces nothing then. A pick from
+// code is not announced; the entry is heard when the user reaches the box.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -18,6 +22,12 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void announce(int index);
+
+    bool keyPick_ = false; // inside the handling of a key press
 };
 
 // Appends the items in order (at their sorted places for a sorted combo); nothing gets selected
