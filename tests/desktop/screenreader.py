@@ -226,7 +226,8 @@ class Test:
         first = None
         self.stops, self.at = [], 0
         for _ in range(limit):
-            self.press("Tab")
+            # No new mark: each stop is taken in turn, even one heard after the next key went out.
+            self.x.key("Tab")
             try:
                 u = self.orca.wait_for(is_stop, "the next Tab stop heard", SAY)
             except Heard as e:
@@ -264,7 +265,7 @@ class Test:
             if at_stop(u):
                 self.at = target
                 return True
-            self.press(key)
+            self.x.key(key)
             try:
                 u = self.orca.wait_for(is_stop, "the next Tab stop heard", SAY)
             except Heard as e:
@@ -296,8 +297,11 @@ class Test:
             self.hear("ROLL! push button", "the focus heard back on ROLL!")
         if self.go_to("Class", "the class list"):
             self.press("Down")
-            said = self.orca.wait_for(lambda u: not KEY_ECHO.match(u.lower()) and not u.startswith("List with"),
-                                      "a class heard", SAY)
+            try:
+                said = self.orca.wait_for(lambda u: not KEY_ECHO.match(u.lower()) and not u.startswith("List with"),
+                                          "a class heard", SAY)
+            except Heard as e:
+                said = str(e)
             classes = {r[0] for r in rows("d20_classes.tsv")}
             self.check(said.rstrip(".") in classes, "D20 sheet: the class list the race filled is heard", said)
         # The sheet's own menus.
@@ -324,8 +328,12 @@ class Test:
         if self.go_to("Add Language", "the language list"):
             for step in ("Down", "Down", "Up"):
                 self.press(step)
-                said = self.orca.wait_for(lambda u: not KEY_ECHO.match(u.lower()) and "List with" not in u,
-                                          f"a language heard after {step}", SAY)
+                try:
+                    said = self.orca.wait_for(lambda u: not KEY_ECHO.match(u.lower()) and "List with" not in u,
+                                              f"a language heard after {step}", SAY)
+                except Heard as e:
+                    self.check(False, f"setting sheet: a language picked with {step} is heard", str(e))
+                    break
                 self.check(said, f"setting sheet: a language picked with {step} is heard", said)
                 picked.append(said.rstrip("."))
         # Each pick filled a row: the first row is heard with the first language when reached.
