@@ -524,10 +524,16 @@ Share share(
     return r;
 }
 
+// Nothing is connected to its end: the bench goes on when the last window closes.
 std::unique_ptr<Windows> newProgram() {
-    auto windows = std::make_unique<Windows>(fullCatalogue(), MainWindowName);
-    windows->setOnAllClosed([] {});
-    return windows;
+    return std::make_unique<Windows>(fullCatalogue(), MainWindowName);
+}
+// The names of the program's windows, as its catalogue lists them.
+QStringList windowNames() {
+    QStringList names;
+    for (const WindowEntry& e : fullCatalogue())
+        names << QString::fromLatin1(e.name());
+    return names;
 }
 const Shape& shapeOf(const QList<Shape>& shapes, const QString& name) {
     for (const Shape& s : shapes)
@@ -540,7 +546,7 @@ QList<QPointer<QWidget>> openEveryday(Windows* program, const QList<Shape>& shap
     auto everyday = [](const QString& name) { return name != u"frmSplash" && name != u"frmAbout"; };
     QList<QPointer<QWidget>> bare;
     if (program) {
-        for (const QString& name : program->names())
+        for (const QString& name : windowNames())
             if (everyday(name))
                 program->show(name);
         return bare;
@@ -618,7 +624,7 @@ int main(int argc, char** argv) {
     app.installEventFilter(&watch);
     try {
         QList<Shape> shapes;
-        for (auto program = newProgram(); const QString& name : program->names()) {
+        for (auto program = newProgram(); const QString& name : windowNames()) {
             Form& form = program->show(name);
             settle();
             shapes.append(describe(form));

@@ -29,12 +29,14 @@ set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 if(NOT changelog_trailer MATCHES ", ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
     message(FATAL_ERROR "packaging/changelog.in: the latest entry has no date")
 endif()
+# Each string(REGEX ...) below clears CMAKE_MATCH_n, so the year is kept first.
+set(release_year ${CMAKE_MATCH_3})
 list(FIND months ${CMAKE_MATCH_2} month)
 math(EXPR month "${month} + 1")
 math(EXPR day "${CMAKE_MATCH_1}")
 string(REGEX REPLACE "^([0-9])$" "0\\1" month ${month})
 string(REGEX REPLACE "^([0-9])$" "0\\1" day ${day})
-set(QUELGEN_RELEASE_DATE ${CMAKE_MATCH_3}-${month}-${day})
+set(QUELGEN_RELEASE_DATE ${release_year}-${month}-${day})
 
 # Relative destinations only, so both `cmake --install --prefix` and CPack can relocate them.
 # Component Program is what every install needs; Licence only the user install (Debian's copyright

@@ -6,16 +6,21 @@
 #include "core/form.h"
 #include "core/guard.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QString>
+#include <algorithm>
 
 namespace qg::test {
 
 // A control of an open window, found by its design name as the program's user would find it; null
 // while the window is not loaded. A name the window's design lacks is reported (reportNameError).
 template <class W = QWidget> W* control(const Form& form, const char* name) {
-    if (!form.hasControl(name)) {
+    const auto& rows = form.design().controls;
+    if (std::none_of(rows.begin(), rows.end(),
+                     [name](const ControlDesign& c) { return qstrcmp(c.name, name) == 0; })) {
         reportNameError(QStringLiteral("%1 has no control named %2.").arg(form.name(), QLatin1String(name)));
         return nullptr;
     }
@@ -24,6 +29,28 @@ template <class W = QWidget> W* control(const Form& form, const char* name) {
 }
 template <class W> W* control(const Form& form, Control<W> c) {
     return control<W>(form, c.name);
+}
+
+// An entry of an open window's own menus, found by its design name as the user finds it by its
+// caption; null while the window is not loaded. A name the window's design lacks is reported.
+inline QAction* menuEntry(const Form& form, const char* name) {
+    const auto& rows = form.design().menus;
+    if (std::none_of(rows.begin(), rows.end(),
+                     [name](const MenuDesign& m) { return qstrcmp(m.name, name) == 0; })) {
+        reportNameError(
+            QStringLiteral("%1 has no menu entry named %2.").arg(form.name(), QLatin1String(name)));
+        return nullptr;
+    }
+    QWidget* window = form.window();
+    if (!window)
+        return nullptr;
+    // Only the window's own entries: a main window also holds its child windows and their menus.
+    const QString objectName = QString::fromLatin1(name);
+    if (auto* entry = window->findChild<QAction*>(objectName, Qt::FindDirectChildrenOnly))
+        return entry;
+    if (auto* menu = window->findChild<QMenu*>(objectName, Qt::FindDirectChildrenOnly))
+        return menu->menuAction();
+    return nullptr;
 }
 
 // Lets queued events run (deferred deletes included) without waiting.

@@ -8,7 +8,8 @@
 # build-dir. It installs what is missing the way setup.sh does (dpkg-dev and file for the package's
 # dependencies), builds with dpkg-buildflags' CPPFLAGS, CXXFLAGS and LDFLAGS, and runs CPack. It fails,
 # and leaves no package, when the dependencies cannot be worked out. QUELGEN_MAINTAINER="Name <address>"
-# sets the package's maintainer (docs/packaging.md). Prints the package's path last.
+# sets the package's maintainer (docs/packaging.md). The files in the package are dated from the
+# changelog's latest entry unless SOURCE_DATE_EPOCH is set. Prints the package's path last.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(realpath -m "${1:-$root/build-deb}")"
@@ -22,6 +23,18 @@ for tool in dpkg-buildflags dpkg-shlibdeps file; do
         exit 1
     fi
 done
+
+# The package's file dates are the release date, the changelog's latest entry, so that one commit
+# gives the same bytes wherever and whenever it is built; a caller's SOURCE_DATE_EPOCH wins.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    released=$(sed -n 's/^ -- .*  \([A-Z][a-z][a-z], .*\)$/\1/p' "$root/packaging/changelog.in" | head -n 1)
+    # date(1) reads an empty date as today.
+    if [ -z "$released" ] || ! SOURCE_DATE_EPOCH=$(date -u -d "$released" +%s 2>/dev/null); then
+        say "packaging/changelog.in: the latest entry's date '$released' cannot be read"
+        exit 1
+    fi
+    export SOURCE_DATE_EPOCH
+fi
 
 # The flags Debian builds its packages with (stack protector, fortify, relro; format checks). They
 # map the folder they are asked from, the source tree, to "." in the debugging information.

@@ -46,8 +46,8 @@ void settle(int ms = 150) {
     throw std::runtime_error(what.toStdString());
 }
 
-qg::Form& loaded(const QString& name) {
-    qg::Form* form = qg::windows().find(name);
+qg::Form& loaded(const qg::Windows& windows, const QString& name) {
+    qg::Form* form = windows.find(name);
     if (!form || !form->isLoaded())
         fail(name + QStringLiteral(" is not open"));
     return *form;
@@ -72,7 +72,7 @@ void type(qg::Form& form, const char* box, const QString& text) {
 }
 
 void chooseMenu(qg::Form& form, const char* entry) {
-    QAction* action = form.menuAction(entry);
+    QAction* action = qg::test::menuEntry(form, entry);
     if (!action)
         fail(form.name() + QStringLiteral(" has no menu entry ") + QLatin1String(entry));
     action->trigger();
@@ -101,22 +101,21 @@ private:
     QDir out_;
 };
 
-void run(Shooter& shooter) {
-    qg::Windows& windows = qg::windows();
+void run(qg::Windows& windows, Shooter& shooter) {
 
     // Start-up: the splash alone.
     windows.show(QStringLiteral("frmSplash"));
-    qg::Form& splash = loaded(QStringLiteral("frmSplash"));
+    qg::Form& splash = loaded(windows, QStringLiteral("frmSplash"));
     shooter.shoot(splash.window(), QStringLiteral("splash"));
 
     // Any key dismisses it and opens the main window, maximized.
     QTest::keyClick(splash.window(), Qt::Key_Space, Qt::NoModifier);
     settle();
-    qg::Form& main = loaded(qg::MainWindowName);
+    qg::Form& main = loaded(windows, qg::MainWindowName);
 
     // D20 sheet: a people, a class, a sex, a name, then ROLL!.
     chooseMenu(main, "mnuNewD20");
-    qg::Form& d20 = loaded(QStringLiteral("frmNewD20"));
+    qg::Form& d20 = loaded(windows, QStringLiteral("frmNewD20"));
     pick(d20, qg::frmNewD20::cmbRace, QStringLiteral("Safazes"));
     pick(d20, qg::frmNewD20::cmbClass, QStringLiteral("Warrior"));
     pick(d20, qg::frmNewD20::cmbSex, QStringLiteral("Female"));
@@ -127,7 +126,7 @@ void run(Shooter& shooter) {
 
     // Equipment, from the sheet's own menu, with a few things ticked.
     chooseMenu(d20, "mnuEquipment");
-    qg::Form& equipment = loaded(QStringLiteral("frmEquipmentD20"));
+    qg::Form& equipment = loaded(windows, QStringLiteral("frmEquipmentD20"));
     for (const char* box : {"chkBowLong", "chkDagger", "chkSwordLong", "chkShieldWood", "chkHide"})
         QTest::mouseClick(need<QCheckBox>(equipment, box), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
     shooter.shoot(equipment.window(), QStringLiteral("equipment"));
@@ -138,7 +137,7 @@ void run(Shooter& shooter) {
     // so the attribute block shows values, and a language.
     main.window()->activateWindow(); // back to the main window, as a click on it would
     chooseMenu(main, "mnuNewQuel");
-    qg::Form& quel = loaded(QStringLiteral("frmNewQuel"));
+    qg::Form& quel = loaded(windows, QStringLiteral("frmNewQuel"));
     pick(quel, qg::frmNewQuel::cmbRace, QStringLiteral("Safazes"));
     pick(quel, qg::frmNewQuel::cmbArchtype, QStringLiteral("Archimage"));
     pick(quel, qg::frmNewQuel::cmbLangSelection, QStringLiteral("High Quellmar"));
@@ -147,15 +146,15 @@ void run(Shooter& shooter) {
 
     // Religion with a description shown.
     chooseMenu(main, "mnuReligion");
-    qg::Form& religion = loaded(QStringLiteral("frmReligion"));
+    qg::Form& religion = loaded(windows, QStringLiteral("frmReligion"));
     pick(religion, qg::frmReligion::cmbDieties, QStringLiteral("Bren"));
     shooter.shoot(topLevelOf(religion), QStringLiteral("religion"));
 
     // The colour map, from the maps window's own menu.
     chooseMenu(main, "mnuMaps");
-    qg::Form& maps = loaded(QStringLiteral("frmMaps"));
+    qg::Form& maps = loaded(windows, QStringLiteral("frmMaps"));
     chooseMenu(maps, "mnuColorMap");
-    qg::Form& colourMap = loaded(QStringLiteral("frmColorMap"));
+    qg::Form& colourMap = loaded(windows, QStringLiteral("frmColorMap"));
     shooter.shoot(colourMap.window(), QStringLiteral("colour-map"));
     colourMap.close();
     settle();
@@ -163,7 +162,7 @@ void run(Shooter& shooter) {
     // The about box, once several lines of the credits have rolled into view (about 24 px a second).
     main.window()->activateWindow();
     chooseMenu(main, "mnuAbout");
-    qg::Form& about = loaded(QStringLiteral("frmAbout"));
+    qg::Form& about = loaded(windows, QStringLiteral("frmAbout"));
     settle(6000);
     shooter.shoot(about.window(), QStringLiteral("about"));
     about.close();
@@ -221,12 +220,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // Pictures are taken between steps: nothing quits when the last window closes.
     qg::Windows windows(qg::fullCatalogue(), qg::MainWindowName);
-    // Pictures are taken between steps; the program's own end rule must not quit in between.
-    windows.setOnAllClosed([] {});
     Shooter shooter(out);
     try {
-        run(shooter);
+        run(windows, shooter);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quelgen-screenshots: %s\n", e.what());
         return 1;

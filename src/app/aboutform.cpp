@@ -3,7 +3,6 @@
 #include "core/controls.h"
 #include "core/platform.h"
 #include "core/style.h"
-#include "core/windows.h"
 
 #include "core/accessible.h"
 
@@ -118,7 +117,7 @@ void AboutForm::connectHandlers() {
 
 void AboutForm::Form_Load() {
     PictureBox* pic = ui.picScroll;
-    pic->setBackColour(colourFor(Black)); // the builder colours the palette, not the drawing surface
+    // The design paints the box black with red ink; the credits are drawn in yellow.
     pic->setForeColour(colourFor(Yellow));
     QFont font = pic->font();
     font.setPointSizeF(14);
@@ -255,9 +254,7 @@ void AboutForm::endRun() {
     ended_ = true;
     close();
     // Each opening starts afresh with a new instance.
-    Windows& registry = windows();
-    if (registry.find(name()) == this)
-        registry.release(name());
+    emit releaseRequested();
 }
 
 } // namespace qg

@@ -9,10 +9,12 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace qg {
 
@@ -32,18 +34,41 @@ constexpr char HelpText[] =
 
 QtMessageHandler qtHandler = nullptr;
 
-// Qt aborts after a fatal message; while the application object is made that means it found no
-// display, which deserves a hint and an ordinary exit status rather than a core dump.
+// What Qt reported while it tried the platform plugins asked for: the names it has no plugin for, and
+// whether a plugin it has could not start, which on a desktop means no display to connect to.
+QStringList unknownPlatforms;
+bool platformFailedToStart = false;
+
+void notePlatformReport(const QMessageLogContext& context, const QString& message) {
+    if (qstrcmp(context.category, "qt.qpa.plugin") != 0)
+        return;
+    static const QString notFound = QStringLiteral("Could not find the Qt platform plugin \"");
+    if (message.startsWith(notFound))
+        unknownPlatforms << message.mid(notFound.size()).section(QLatin1Char('"'), 0, 0);
+    else if (message.contains(QLatin1String("even though it was found")))
+        platformFailedToStart = true;
+}
+
+// Qt aborts after a fatal message; while the application object is made that means no platform
+// plugin could start, which deserves a word on why and an ordinary exit status rather than a core dump.
 void endWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (qtHandler)
         qtHandler(type, context, message);
     else
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-    if (type != QtFatalMsg)
+    if (type != QtFatalMsg) {
+        notePlatformReport(context, message);
         return;
-    std::fputs("quelgen: no display to open windows on. Start quelGen from a desktop session, "
-               "or on a virtual display with: xvfb-run quelgen\n",
-               stderr);
+    }
+    for (const QString& name : std::as_const(unknownPlatforms))
+        std::fprintf(stderr,
+                     "quelgen: the platform \"%s\" asked for (with -platform or QT_QPA_PLATFORM) is not "
+                     "available; Qt's message above lists those that are.\n",
+                     qPrintable(name));
+    if (platformFailedToStart || unknownPlatforms.isEmpty())
+        std::fputs("quelgen: no display to open windows on. Start quelGen from a desktop session, "
+                   "or on a virtual display with: xvfb-run quelgen\n",
+                   stderr);
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(1);
@@ -91,6 +116,7 @@ void setUpApplication() {
 int runApplication(QApplication& app) {
     setUpApplication();
     Windows windows(fullCatalogue(), MainWindowName);
+    QObject::connect(&windows, &Windows::lastWindowClosed, &app, &QCoreApplication::quit);
     windows.show(QString::fromLatin1(SplashForm::formDesign().name));
     return app.exec();
 }

@@ -4,7 +4,6 @@
 #include "app/version.h"
 #include "core/controls.h"
 #include "core/platform.h"
-#include "core/windows.h"
 
 #include <QKeyEvent>
 
@@ -92,7 +91,7 @@ void SplashForm::dismiss() {
     if (!isLoaded())
         return;
     close();
-    windows().show(MainWindowName);
+    emit windowRequested(MainWindowName);
 }
 
 } // namespace qg

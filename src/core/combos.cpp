@@ -90,10 +90,6 @@ void appendItems(QComboBox* combo, const QStringList& items) {
     combo->blockSignals(blocked);
 }
 
-void appendItem(QComboBox* combo, const QString& item) {
-    appendItems(combo, QStringList{item});
-}
-
 void clearCombo(QComboBox* combo) {
     const bool blocked = combo->blockSignals(true);
     combo->clear();

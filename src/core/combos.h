@@ -33,7 +33,6 @@ private:
 // Appends the items in order (at their sorted places for a sorted combo); nothing gets selected
 // and the text shown stays what it was.
 void appendItems(QComboBox* combo, const QStringList& items);
-void appendItem(QComboBox* combo, const QString& item);
 // Empties the list and the text.
 void clearCombo(QComboBox* combo);
 // Whether the combo keeps its items sorted (the builder sets it from Style::Sorted).

@@ -2,7 +2,6 @@
 
 #include "core/controls.h"
 #include "core/windowbuilder.h"
-#include "core/windows.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -35,20 +34,6 @@ QWidget* Form::builtControl(const char* name) const {
     return controls_.value(QByteArray::fromRawData(name, qsizetype(qstrlen(name))));
 }
 
-bool Form::hasControl(const char* name) const {
-    for (const ControlDesign& c : design_.controls)
-        if (qstrcmp(c.name, name) == 0)
-            return true;
-    return false;
-}
-
-bool Form::hasMenuEntry(const char* name) const {
-    for (const MenuDesign& m : design_.menus)
-        if (qstrcmp(m.name, name) == 0)
-            return true;
-    return false;
-}
-
 void Form::viewMismatch(const char* controlName, const char* kind) {
     viewComplete_ = false;
     if (!builtControl(controlName))
@@ -71,23 +56,6 @@ QList<QAction*> Form::menuBarActions() const {
         if (a)
             out.append(a);
     return out;
-}
-
-QAction* Form::menuAction(const char* name) const {
-    if (!hasMenuEntry(name)) {
-        reportNameError(
-            QStringLiteral("%1 has no menu entry named %2.").arg(this->name(), QLatin1String(name)));
-        return nullptr;
-    }
-    if (!window_)
-        return nullptr;
-    // Only this window's own entries: a main window also holds its child windows and their menus.
-    const QString objectName = QString::fromLatin1(name);
-    if (auto* a = window_->findChild<QAction*>(objectName, Qt::FindDirectChildrenOnly))
-        return a;
-    if (auto* menu = window_->findChild<QMenu*>(objectName, Qt::FindDirectChildrenOnly))
-        return menu->menuAction();
-    return nullptr;
 }
 
 void Form::load(QMdiArea* area) {

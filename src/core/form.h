@@ -45,14 +45,8 @@ public:
     // The child window's frame inside the main window (child windows only).
     QMdiSubWindow* subWindow() const;
 
-    // Whether the design has a control or a menu entry of that name; never reports.
-    bool hasControl(const char* name) const;
-    bool hasMenuEntry(const char* name) const;
-
     // The entries standing on this window's own menu bar (level 0), or none.
     QList<QAction*> menuBarActions() const;
-    // A menu entry by name; null while not loaded. A name the design lacks is reported (reportNameError).
-    QAction* menuAction(const char* name) const;
 
     // Used by the window registry.
     void load(QMdiArea* area);
@@ -62,8 +56,11 @@ public:
 
 signals:
     void loadedChanged(bool loaded);
-    // A menu entry that shows a window was chosen; the registry shows the named window.
+    // The window wants the named window shown: a menu entry that shows one was chosen, or a
+    // handler asks for it. The registry shows it.
     void windowRequested(const QString& name);
+    // The instance is done with: the registry ends it, and the next show creates a new one.
+    void releaseRequested();
 
 protected:
     // Handlers of the window's own events. Each runs inside the guard.

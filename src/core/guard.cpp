@@ -6,13 +6,6 @@
 
 namespace qg {
 
-namespace {
-NameErrorHook& nameErrorHook() {
-    static NameErrorHook hook;
-    return hook;
-}
-} // namespace
-
 QString unknownErrorText() {
     return QStringLiteral("An unexpected error stopped this action.");
 }
@@ -29,16 +22,7 @@ void reportUnknownError() {
 }
 
 void reportNameError(const QString& message) {
-    if (const NameErrorHook& hook = nameErrorHook()) {
-        hook(message);
-        return;
-    }
-    Q_ASSERT_X(false, "qg::reportNameError", qPrintable(message));
-    qWarning("%s", qPrintable(message));
-}
-
-NameErrorHook setNameErrorHook(NameErrorHook hook) {
-    return std::exchange(nameErrorHook(), std::move(hook));
+    qWarning("%s%s", NameSlipPrefix, qUtf8Printable(message));
 }
 
 } // namespace qg

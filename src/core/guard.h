@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <exception>
-#include <functional>
 #include <utility>
 
 namespace qg {
@@ -35,11 +34,8 @@ template <class F> auto guarded(F* form, void (F::*handler)()) {
 }
 
 // A name that no window or design has, or that two of them share: a slip in the program, never the
-// user's doing. Debug builds stop at an assertion; other builds log the message as a warning.
-// A hook, when set, takes the report instead (tests use it to fail the running test in any build).
+// user's doing. Logged as a warning that starts with NameSlipPrefix; the program carries on.
 void reportNameError(const QString& message);
-using NameErrorHook = std::function<void(const QString& message)>;
-// Returns the hook that was set before.
-NameErrorHook setNameErrorHook(NameErrorHook hook);
+inline constexpr char NameSlipPrefix[] = "Name slip: ";
 
 } // namespace qg

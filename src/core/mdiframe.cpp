@@ -1,7 +1,5 @@
 #include "core/mdiframe.h"
 
-#include "core/windows.h"
-
 #include <QAction>
 #include <QCloseEvent>
 #include <QMainWindow>
@@ -11,10 +9,7 @@
 
 namespace qg {
 
-MdiFrame::MdiFrame(const WindowDesign& design) : Form(design) {
-    connect(&windows(), &Windows::windowLoaded, this, &MdiFrame::updateMenuBar);
-    connect(&windows(), &Windows::windowClosed, this, &MdiFrame::updateMenuBar);
-}
+MdiFrame::MdiFrame(const WindowDesign& design) : Form(design) {}
 
 QMdiArea* MdiFrame::mdiArea() const {
     return qobject_cast<QMdiArea*>(surface());
@@ -22,25 +17,18 @@ QMdiArea* MdiFrame::mdiArea() const {
 
 void MdiFrame::connectHandlers() {
     shown_.clear();
-    connect(mdiArea(), &QMdiArea::subWindowActivated, this, [this] { updateMenuBar(); });
-    updateMenuBar();
+    showMenusOf(nullptr);
 }
 
-// Decided from the current sub-window rather than the activation signal's argument: the signal
-// also reports no window when the whole program merely loses the focus.
-void MdiFrame::updateMenuBar() {
+void MdiFrame::showMenusOf(const Form* activeChild) {
     auto* main = qobject_cast<QMainWindow*>(window());
-    QMdiArea* area = mdiArea();
-    if (!main || !area)
+    if (!main)
         return;
     QList<QAction*> wanted = menuBarActions();
-    if (QMdiSubWindow* sub = area->currentSubWindow()) {
-        Form* child = windows().find(sub->objectName());
-        if (child && child->isLoaded() && child->subWindow() == sub) {
-            const QList<QAction*> own = child->menuBarActions();
-            if (!own.isEmpty())
-                wanted = own;
-        }
+    if (activeChild) {
+        const QList<QAction*> own = activeChild->menuBarActions();
+        if (!own.isEmpty())
+            wanted = own;
     }
     QList<QAction*> current;
     for (const auto& a : shown_)

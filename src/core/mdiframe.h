@@ -13,8 +13,8 @@ class MdiFrame : public Form {
 public:
     explicit MdiFrame(const WindowDesign& design);
     QMdiArea* mdiArea() const;
-    // Puts the active child's menus, or the main menus, into the menu bar.
-    void updateMenuBar();
+    // Puts the active child's menus into the menu bar when it has any, else the main window's own.
+    void showMenusOf(const Form* activeChild);
 
 protected:
     void connectHandlers() override;

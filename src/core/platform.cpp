@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <memory>
 
 namespace qg {
 
@@ -52,13 +53,13 @@ bool fitsOnScreen(const QFontMetrics& metrics, const QString& text, QSize screen
     return wrapped.width() <= screen.width() - Chrome && wrapped.height() <= screen.height() - Chrome;
 }
 
-} // namespace
-
-std::unique_ptr<QMessageBox> QtPlatform::buildMessageBox(const QString& text, const QString& caption,
-                                                         Icon icon, QWidget* parent) {
-    auto box =
-        std::make_unique<QMessageBox>(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                                      caption, text, QMessageBox::Ok, parent);
+// The box messageBox() shows. A text too long for the screen is cut short with "…", so the box
+// never grows wider or taller than the screen it opens on.
+std::unique_ptr<QMessageBox> buildMessageBox(const QString& text, const QString& caption, Platform::Icon icon,
+                                             QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(icon == Platform::Icon::Warning ? QMessageBox::Warning
+                                                                             : QMessageBox::NoIcon,
+                                             caption, text, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -76,6 +77,8 @@ std::unique_ptr<QMessageBox> QtPlatform::buildMessageBox(const QString& text, co
     box->setText(text.left(kept) + more);
     return box;
 }
+
+} // namespace
 
 void QtPlatform::messageBox(const QString& text, const QString& caption, Icon icon) {
     buildMessageBox(text, caption, icon, QApplication::activeWindow())->exec();
@@ -157,7 +160,7 @@ void QtPlatform::setEmptyTitle([[maybe_unused]] QWindow* window) {
 void QtPlatform::watchFrameReports() {
 #ifdef QUELGEN_HAVE_XCB
     if (x11::connected())
-        x11::watchFrameReports();
+        x11::watchFrameReports(frameReportedEvent());
 #endif
 }
 

@@ -7,10 +7,8 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
-#include <memory>
 #include <random>
 
-class QMessageBox;
 class QPainter;
 class QWidget;
 class QWindow;
@@ -72,11 +70,6 @@ public:
     QMargins frameExtents(QWindow* window) override;
     void setEmptyTitle(QWindow* window) override;
     void watchFrameReports() override;
-
-    // The box messageBox() shows, built but not shown. A text too long for the screen is cut short
-    // with "…", so the box never grows wider or taller than the screen it opens on.
-    static std::unique_ptr<QMessageBox> buildMessageBox(const QString& text, const QString& caption,
-                                                        Icon icon, QWidget* parent);
 
 private:
     std::mt19937 generator_; // fixed starting state: the same rolls in every run

@@ -4,28 +4,13 @@
 #include "core/guard.h"
 #include "core/mdiframe.h"
 
-#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
-#include <cstdlib>
-#include <cxxabi.h>
 
 namespace qg {
 
 namespace {
-// The registries alive, innermost last: the innermost one answers windows().
-std::vector<Windows*>& registries() {
-    static std::vector<Windows*> alive;
-    return alive;
-}
-
-QString className(const std::type_info& type) {
-    int status = 0;
-    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    const QString name = QString::fromLatin1(status == 0 && readable ? readable : type.name());
-    std::free(readable);
-    return name;
-}
-
 [[noreturn]] void nameSlip(const QString& message) {
     reportNameError(message);
     throw RunError(RunError::Kind::UnknownName, message);
@@ -36,15 +21,14 @@ WindowEntry windowEntry(const WindowDesign& design) {
     return {&design, [&design] { return std::make_unique<Form>(design); }};
 }
 
-void wrongWindowClass(const Form& form, const std::type_info& expected) {
+void wrongWindowClass(const Form& form, const QMetaObject& expected) {
     nameSlip(QStringLiteral("The window %1 is a %2, not a %3.")
-                 .arg(form.name(), className(typeid(form)), className(expected)));
+                 .arg(form.name(), QLatin1String(form.metaObject()->className()),
+                      QLatin1String(expected.className())));
 }
 
 Windows::Windows(std::vector<WindowEntry> catalogue, QString mainWindow)
-    : catalogue_(std::move(catalogue)), mainWindow_(std::move(mainWindow)),
-      onAllClosed_([] { QCoreApplication::quit(); }) {
-    registries().push_back(this);
+    : catalogue_(std::move(catalogue)), mainWindow_(std::move(mainWindow)) {
     for (auto e = catalogue_.begin(); e != catalogue_.end(); ++e)
         for (auto later = e + 1; later != catalogue_.end(); ++later)
             if (qstrcmp(e->name(), later->name()) == 0)
@@ -61,12 +45,6 @@ Windows::~Windows() {
         if (name != mainWindow_)
             form.reset();
     instances_.clear();
-    std::erase(registries(), this);
-}
-
-Windows& Windows::instance() {
-    Q_ASSERT(!registries().empty());
-    return *registries().back();
 }
 
 bool Windows::knows(const QString& name) const {
@@ -74,13 +52,6 @@ bool Windows::knows(const QString& name) const {
         if (name == QLatin1String(e.name()))
             return true;
     return false;
-}
-
-QStringList Windows::names() const {
-    QStringList out;
-    for (const WindowEntry& e : catalogue_)
-        out << QString::fromLatin1(e.name());
-    return out;
 }
 
 Form* Windows::find(const QString& name) const {
@@ -100,20 +71,45 @@ Form& Windows::get(const QString& name) {
             reportNameError(QStringLiteral("The window created for %1 is built on the design of %2.")
                                 .arg(name, QLatin1String(form->design().name)));
         instances_[name] = std::move(created);
-        connect(form, &Form::windowRequested, this,
-                [this](const QString& target) { guard([&] { show(target); }); });
-        connect(form, &Form::loadedChanged, this, [this, name](bool loaded) {
-            if (loaded) {
-                ended_ = false;
-                emit windowLoaded(name);
-            } else {
-                emit windowClosed(name);
-                scheduleEndCheck();
-            }
-        });
+        watch(form);
         return *form;
     }
     nameSlip(QStringLiteral("There is no window named %1.").arg(name));
+}
+
+void Windows::watch(Form* form) {
+    connect(form, &Form::windowRequested, this,
+            [this](const QString& target) { guard([&] { show(target); }); });
+    connect(form, &Form::releaseRequested, this, [this, form] { release(form); });
+    connect(form, &Form::loadedChanged, this, [this, form](bool loaded) {
+        const QString name = form->name();
+        if (loaded) {
+            ended_ = false;
+            if (auto* frame = qobject_cast<MdiFrame*>(form); frame && name == mainWindow_)
+                connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, &Windows::updateMenus);
+            updateMenus();
+            emit windowLoaded(name);
+        } else {
+            updateMenus();
+            emit windowClosed(name);
+            scheduleEndCheck();
+        }
+    });
+}
+
+// Decided from the current sub-window rather than the activation signal's argument: the signal
+// also reports no window when the whole program merely loses the focus.
+void Windows::updateMenus() {
+    auto* frame = qobject_cast<MdiFrame*>(find(mainWindow_));
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    if (!area)
+        return;
+    const Form* active = nullptr;
+    if (QMdiSubWindow* sub = area->currentSubWindow())
+        for (const auto& [name, form] : instances_)
+            if (form && form->isLoaded() && form->subWindow() == sub)
+                active = form.get();
+    frame->showMenusOf(active);
 }
 
 bool Windows::isLoaded(const QString& name) const {
@@ -133,9 +129,9 @@ QMdiArea* Windows::mdiArea() {
     Form& main = get(mainWindow_);
     if (!main.isLoaded())
         show(mainWindow_);
-    auto* frame = dynamic_cast<MdiFrame*>(&main);
+    auto* frame = qobject_cast<MdiFrame*>(&main);
     if (!frame)
-        wrongWindowClass(main, typeid(MdiFrame));
+        wrongWindowClass(main, MdiFrame::staticMetaObject);
     return frame->mdiArea();
 }
 
@@ -150,6 +146,15 @@ Form& Windows::show(const QString& name) {
     if (form.isLoaded() && area)
         form.activate();
     return form;
+}
+
+void Windows::release(Form* form) {
+    for (const auto& [name, instance] : instances_)
+        if (instance.get() == form) {
+            const QString key = name; // the entry goes with the release
+            release(key);
+            return;
+        }
 }
 
 void Windows::release(const QString& name) {
@@ -176,8 +181,7 @@ void Windows::checkEnd() {
     if (ended_ || !loadedWindows().isEmpty())
         return;
     ended_ = true;
-    if (onAllClosed_)
-        onAllClosed_();
+    emit lastWindowClosed();
 }
 
 } // namespace qg

@@ -9,7 +9,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <typeinfo>
 #include <vector>
 
 class QMdiArea;
@@ -36,7 +35,7 @@ WindowEntry windowEntry(const WindowDesign&& design) = delete;
 
 // A window that is not of the class its caller expects is reported as a name slip
 // (see reportNameError) and throws RunError.
-[[noreturn]] void wrongWindowClass(const Form& form, const std::type_info& expected);
+[[noreturn]] void wrongWindowClass(const Form& form, const QMetaObject& expected);
 
 class Windows : public QObject {
     Q_OBJECT
@@ -44,8 +43,6 @@ public:
     // mainWindow names the window that holds the child windows.
     Windows(std::vector<WindowEntry> catalogue, QString mainWindow);
     ~Windows() override;
-
-    static Windows& instance();
 
     // Creates the instance if needed, then loads and shows it, or activates it when open.
     // A name the catalogue does not have is reported (see reportNameError) and throws RunError.
@@ -64,45 +61,42 @@ public:
     bool isLoaded(const QString& name) const;
     // Ends the instance; the next show creates a new one with its kept values at zero.
     void release(const QString& name);
+    void release(Form* form);
     // Names of the windows that are loaded.
     QStringList loadedWindows() const;
     bool knows(const QString& name) const;
-    QStringList names() const;
 
     // The main window's child area, loading the main window if needed.
     QMdiArea* mdiArea();
 
-    // Called when, after a handler has returned, no window is loaded. Quits the application
-    // unless replaced.
-    void setOnAllClosed(std::function<void()> f) { onAllClosed_ = std::move(f); }
     // Asks for the end-of-program check once the current handler has returned.
     void scheduleEndCheck();
 
 signals:
     void windowLoaded(const QString& name);
     void windowClosed(const QString& name);
+    // After a handler has returned, no window is loaded: the program's end.
+    void lastWindowClosed();
 
 private:
     // Base is Form; a parameter so that Form is complete where the cast is made.
     template <class F, class Base = Form> static F& as(Base& form);
     void checkEnd();
+    void watch(Form* form);
+    // Puts the active child's menus, or the main window's, on the main window's menu bar.
+    void updateMenus();
 
     std::vector<WindowEntry> catalogue_;
     QString mainWindow_;
     std::map<QString, std::unique_ptr<Form>> instances_;
-    std::function<void()> onAllClosed_;
     bool endCheckPending_ = false;
     bool ended_ = false;
 };
 
 template <class F, class Base> F& Windows::as(Base& form) {
-    if (auto* f = dynamic_cast<F*>(&form))
+    if (auto* f = qobject_cast<F*>(&form))
         return *f;
-    wrongWindowClass(form, typeid(F));
-}
-
-inline Windows& windows() {
-    return Windows::instance();
+    wrongWindowClass(form, F::staticMetaObject);
 }
 
 } // namespace qg

@@ -1,8 +1,6 @@
 // The X11 window properties the program reads and writes (see x11windowing.h), through xcb.
 #include "core/x11windowing.h"
 
-#include "core/platform.h"
-
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -41,10 +39,10 @@ xcb_window_t windowId(QWindow* window) {
 }
 
 // X reports a change of a window's frame extents in no Qt event; this passes it on to the window as
-// frameReportedEvent(), after Qt has handled the X event.
+// an event of the given type, after Qt has handled the X event.
 class FrameReportWatch : public QAbstractNativeEventFilter {
 public:
-    explicit FrameReportWatch(xcb_atom_t extents) : extents_(extents) {}
+    FrameReportWatch(xcb_atom_t extents, QEvent::Type reported) : extents_(extents), reported_(reported) {}
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t")
             return false;
@@ -54,12 +52,13 @@ public:
         const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
         if (notify->atom == extents_)
             if (QWidget* window = QWidget::find(WId(notify->window)))
-                QCoreApplication::postEvent(window, new QEvent(frameReportedEvent()));
+                QCoreApplication::postEvent(window, new QEvent(reported_));
         return false;
     }
 
 private:
     xcb_atom_t extents_;
+    QEvent::Type reported_;
 };
 
 } // namespace
@@ -103,7 +102,7 @@ void setEmptyTitle(QWindow* window) {
     xcb_flush(connection);
 }
 
-void watchFrameReports() {
+void watchFrameReports(QEvent::Type reported) {
     static bool installed = false;
     xcb_connection_t* connection = x11Connection();
     if (installed || !connection)
@@ -111,7 +110,7 @@ void watchFrameReports() {
     installed = true;
     // Lives as long as the process: the application owns no filter it could delete.
     QCoreApplication::instance()->installNativeEventFilter(
-        new FrameReportWatch(frameExtentsAtom(connection)));
+        new FrameReportWatch(frameExtentsAtom(connection), reported));
 }
 
 } // namespace qg::x11

@@ -3,6 +3,7 @@
 // around a window, an empty title, and word when that frame changes. Built only where xcb is found;
 // QtPlatform is its one user.
 
+#include <QEvent>
 #include <QMargins>
 
 class QWindow;
@@ -15,7 +16,8 @@ bool connected();
 QMargins frameExtents(QWindow* window);
 // Sets the window's _NET_WM_NAME to the empty text.
 void setEmptyTitle(QWindow* window);
-// Installs, once, the filter that posts frameReportedEvent() on each change of _NET_FRAME_EXTENTS.
-void watchFrameReports();
+// Installs, once, the filter that posts an event of type `reported` to a window's widget on each
+// change of its _NET_FRAME_EXTENTS.
+void watchFrameReports(QEvent::Type reported);
 
 } // namespace qg::x11

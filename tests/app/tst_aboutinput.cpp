@@ -313,7 +313,7 @@ void AboutInputTest::otherWindowsStayUsableWhileItScrolls() {
 
     // The sheet's "&Skills" entry on the main window's menu bar opens the skill list.
     QMenuBar* bar = static_cast<QMainWindow*>(main.window())->menuBar();
-    QAction* skills = sheet.menuAction("mnuSkills");
+    QAction* skills = test::menuEntry(sheet, "mnuSkills");
     QVERIFY(bar->actions().contains(skills));
     QTest::mouseClick(mainWindow, Qt::LeftButton, {},
                       bar->mapTo(main.window(), bar->actionGeometry(skills).center()));

@@ -151,7 +151,7 @@ private slots:
                              .arg(window, control, what, heard, expected);
             named.insert(window + u' ' + control);
         }
-        for (const QString& window : p.windows().names()) {
+        for (const QString& window : test::windowNames()) {
             Form& form = p.windows().show(window);
             for (QWidget* w : test::designControls(form))
                 if ((w->focusPolicy() & Qt::TabFocus) && !inChildWindow(form, w) &&

@@ -85,7 +85,7 @@ private slots:
         Form& splash = p.windows().show("frmSplash");
         QCOMPARE(p.windows().loadedWindows(), QStringList({"frmSplash"}));
         QVERIFY(!p.windows().find(MainWindowName));
-        QCOMPARE(text(splash, frmSplash::lblVersion), QString("Version 1.0.0"));
+        QCOMPARE(text(splash, frmSplash::lblVersion), QString("Version " QUELGEN_EXPECTED_VERSION));
         QCOMPARE(text(splash, frmSplash::lblProductName), QString("quelGen"));
         QCOMPARE(text(splash, "lblLicenseTo"), QString("LicenseTo"));
         QVERIFY(text(splash, "lblQuelWebsite").startsWith("Quellmar Website: "));
@@ -253,7 +253,7 @@ private slots:
         QFETCH(QString, caption);
         Program p;
         Form& main = p.windows().show(MainWindowName);
-        QAction* action = main.menuAction(entry.toLatin1().constData());
+        QAction* action = menuEntry(main, entry.toLatin1().constData());
         action->trigger();
         action->trigger();
         settle();
@@ -506,8 +506,7 @@ private slots:
     }
 
     void catalogueHasEveryWindowOnce() {
-        Program p;
-        const QStringList names = p.windows().names();
+        const QStringList names = windowNames();
         QCOMPARE(names.size(), 34);
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 34);
     }

@@ -2,6 +2,7 @@
 // never types, Enter presses a focused button, pasted text of any length is kept whole, and error
 // reports stay readable and on the screen whatever was typed.
 
+#include "app/application.h"
 #include "core/form.h"
 #include "core/guard.h"
 #include "core/platform.h"
@@ -175,13 +176,13 @@ private slots:
         QCOMPARE(p.platform.messages.size(), 1);
         QCOMPARE(p.platform.messages[0].text, report);
 
-        auto shown =
-            QtPlatform::buildMessageBox(report, QStringLiteral("quelGen"), Platform::Icon::Warning, nullptr);
-        auto* label = shown->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        QVERIFY(label);
-        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
-        QVERIFY(read);
-        QCOMPARE(read->text(QAccessible::Name), report);
+        QString heard;
+        QVERIFY(test::inspectRealMessageBox(report, Platform::Icon::Warning, [&heard](QMessageBox& box) {
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (QAccessibleInterface* read = label ? QAccessible::queryAccessibleInterface(label) : nullptr)
+                heard = read->text(QAccessible::Name);
+        }));
+        QCOMPARE(heard, report);
     }
 
     // Every single-line box and combo field of every window keeps a paste of 40,000 characters and
@@ -282,7 +283,7 @@ private slots:
         QCOMPARE(p.platform.messages[0].caption, QStringLiteral("quelGen"));
     }
 
-    // The real message box, shown without waiting on it, fits on the screen whatever its text.
+    // The real message box fits on the screen whatever its text.
     void messageBoxNeverOutgrowsTheScreen_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("10,000 characters of words") << page(10000);
@@ -292,28 +293,32 @@ private slots:
     void messageBoxNeverOutgrowsTheScreen() {
         QFETCH(QString, text);
         const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-        auto box =
-            QtPlatform::buildMessageBox(text, QStringLiteral("quelGen"), Platform::Icon::Warning, nullptr);
-        box->setModal(false);
-        box->show();
-        test::settle();
-        QVERIFY2(box->width() <= screen.width() && box->height() <= screen.height(),
+        QSize size;
+        QString shown;
+        QVERIFY(test::inspectRealMessageBox(text, Platform::Icon::Warning, [&](QMessageBox& box) {
+            size = box.size();
+            shown = box.text();
+        }));
+        QVERIFY2(size.width() <= screen.width() && size.height() <= screen.height(),
                  qPrintable(QStringLiteral("%1x%2 on a %3x%4 screen")
-                                .arg(box->width())
-                                .arg(box->height())
+                                .arg(size.width())
+                                .arg(size.height())
                                 .arg(screen.width())
                                 .arg(screen.height())));
-        QVERIFY(box->text().endsWith(u'\u2026'));
-        QVERIFY(text.startsWith(box->text().chopped(1)));
-        box->close();
+        QVERIFY(shown.endsWith(u'\u2026'));
+        QVERIFY(text.startsWith(shown.chopped(1)));
     }
 
     void shortMessagesAreShownWhole() {
+        setUpApplication();
         const QString text = QStringLiteral("Class Can Not be Empty");
-        auto box =
-            QtPlatform::buildMessageBox(text, QStringLiteral("quelGen"), Platform::Icon::None, nullptr);
-        QCOMPARE(box->text(), text);
-        QCOMPARE(box->windowTitle(), QStringLiteral("quelGen"));
+        QString shown, caption;
+        QVERIFY(test::inspectRealMessageBox(text, Platform::Icon::None, [&](QMessageBox& box) {
+            shown = box.text();
+            caption = box.windowTitle();
+        }));
+        QCOMPARE(shown, text);
+        QCOMPARE(caption, QStringLiteral("quelGen"));
     }
 };
 

@@ -3,6 +3,8 @@
 #   cmake -DSRC=<source root>/src -P check_includes.cmake
 # A folder may include itself and the folders listed for it below; every offending line is listed,
 # then the check fails. A folder the check does not know fails too, so a new one is placed on purpose.
+# Inside core the files stand in one order, lowest first (docs/architecture.md): a core file includes
+# only core headers of files before it, or its own; a core file not in the order fails too.
 cmake_minimum_required(VERSION 3.22)
 
 if(NOT SRC OR NOT IS_DIRECTORY "${SRC}")
@@ -18,6 +20,8 @@ set(allowed_d20 core core/rules d20 d20/rules)
 set(allowed_setting core core/rules setting setting/rules)
 set(allowed_world core core/rules world)
 set(allowed_app ${folders})
+set(core_order windowdesign controls combos textbox accessible style controlfactory readingorder spokennames
+    menus displaychoice x11windowing platform guard builder windowbuilder windowplacement form mdiframe windows)
 
 # The folder of a path below src/: its directory part.
 function(folder_of path out)
@@ -42,6 +46,17 @@ foreach(source IN LISTS sources)
             if(target STREQUAL "" OR NOT target IN_LIST allowed_${folder})
                 string(STRIP "${line}" line)
                 string(APPEND problems "\n  ${source}: ${line}")
+            elseif(folder STREQUAL "core" AND target STREQUAL "core")
+                get_filename_component(includer "${source}" NAME_WE)
+                get_filename_component(included "${CMAKE_MATCH_1}" NAME_WE)
+                list(FIND core_order "${includer}" includer_at)
+                list(FIND core_order "${included}" included_at)
+                if(includer_at LESS 0)
+                    string(APPEND problems "\n  ${source}: a core file the order does not place")
+                elseif(included_at LESS 0 OR included_at GREATER includer_at)
+                    string(STRIP "${line}" line)
+                    string(APPEND problems "\n  ${source}: ${line} (later in core's order)")
+                endif()
             endif()
         endif()
     endforeach()
@@ -51,6 +66,6 @@ if(checked EQUAL 0)
     message(FATAL_ERROR "no includes found under ${SRC}")
 endif()
 if(problems)
-    message(FATAL_ERROR "includes that point the wrong way (app -> features -> core -> rules):${problems}")
+    message(FATAL_ERROR "includes that point the wrong way (app -> features -> core -> rules, and core in its order):${problems}")
 endif()
 message(STATUS "${checked} includes point one way")

@@ -130,17 +130,15 @@ private slots:
 
     // Each window is opened once. Its view must agree with its design: an entry the design lacks, or
     // one of another kind, is reported and keeps the window closed. Loading looks up no name the
-    // window lacks either.
+    // window lacks either: the program reports each such slip, which fails the test naming it.
     void everyWindowOpensWithItsViewBound() {
         test::Program p;
-        p.nameErrors.failTest = false; // gathered and reported below, all at once
         QStringList problems;
         for (const WindowEntry& e : fullCatalogue()) {
             const Form& form = p.windows().show(nameOf(e));
             if (!form.isLoaded())
                 problems << QStringLiteral("%1 did not open").arg(nameOf(e));
         }
-        problems << p.nameErrors.reports;
         QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
     }
 };

@@ -59,6 +59,7 @@ constexpr Control<QLineEdit> txtFirst{"txtFirst"};
 
 // A sheet that keeps a value of its own and notes what its handlers saw.
 class SheetForm : public Form {
+    Q_OBJECT
 public:
     SheetForm() : Form(sheetDesign) {}
     static const WindowDesign& formDesign() { return sheetDesign; }
@@ -95,6 +96,7 @@ private:
 
 // A window whose own mouse handlers note their runs.
 class MouseForm : public Form {
+    Q_OBJECT
 public:
     MouseForm();
     static const WindowDesign& formDesign();
@@ -120,6 +122,7 @@ constexpr ControlDesign misnamedControls[] = {
 };
 constexpr WindowDesign misnamedDesign = slipWindow("frmMisnamed", "Misnamed", misnamedControls);
 class MisnamedForm : public Form {
+    Q_OBJECT
 public:
     MisnamedForm() : Form(misnamedDesign) {}
     static const WindowDesign& formDesign() { return misnamedDesign; }
@@ -190,7 +193,6 @@ constexpr WindowDesign guessDesign =
              {.controls = guessControls});
 
 struct Fixture {
-    test::NameErrors names;
     test::TestPlatform platform;
     Platform* previous = setPlatform(&platform);
     int ends = 0;
@@ -210,7 +212,8 @@ struct Fixture {
     Fixture() {
         // Message boxes are captioned with the application's name.
         QCoreApplication::setApplicationName(QStringLiteral("quelGen"));
-        windows.setOnAllClosed([this] { ++ends; });
+        test::failOnNameSlips();
+        QObject::connect(&windows, &Windows::lastWindowClosed, [this] { ++ends; });
     }
     ~Fixture() { setPlatform(previous); }
 
@@ -397,11 +400,10 @@ private slots:
     // connected, no load handler runs, and nothing of it stays on screen.
     void aViewThatDisagreesWithItsDesignOpensNothing() {
         Fixture f;
-        f.names.failTest = false;
         QSignalSpy loaded(&f.windows, &Windows::windowLoaded);
+        test::expectNameSlip("frmMisnamed has no control named cmbKnid.");
+        test::expectNameSlip("frmMisnamed: the control txtFirst is not a QComboBox.");
         auto& misnamed = f.windows.show<MisnamedForm>("frmMisnamed");
-        QCOMPARE(f.names.reports, QStringList({"frmMisnamed has no control named cmbKnid.",
-                                               "frmMisnamed: the control txtFirst is not a QComboBox."}));
         QVERIFY(!misnamed.isLoaded());
         QVERIFY(!misnamed.window());
         QVERIFY(!misnamed.connected);
@@ -411,16 +413,15 @@ private slots:
         for (QWidget* top : QApplication::topLevelWidgets())
             QVERIFY2(top->objectName() != "frmMisnamed", "a window of the failed load stays");
         // The slip is reported again on the next try, not remembered as open.
-        f.names.reports.clear();
+        test::expectNameSlip("frmMisnamed has no control named cmbKnid.");
+        test::expectNameSlip("frmMisnamed: the control txtFirst is not a QComboBox.");
         f.windows.show("frmMisnamed");
-        QCOMPARE(f.names.reports.size(), 2);
         QVERIFY(!misnamed.isLoaded());
     }
 
     // Each slip is reported once, naming the window and the name it could not find.
     void unknownNamesAreReported() {
         Fixture f;
-        f.names.failTest = false;
         Form& sheet = f.windows.show("frmSheet");
         struct Case {
             const char* what;
@@ -428,12 +429,12 @@ private slots:
             QStringList reports;
         };
         const Case cases[] = {
-            {"known names", [&] { QVERIFY(sheet.menuAction("mnuOther")); }, {}},
+            {"known names", [&] { QVERIFY(test::menuEntry(sheet, "mnuOther")); }, {}},
             {"a misspelt menu entry",
-             [&] { QVERIFY(!sheet.menuAction("mnuOwm")); },
+             [&] { QVERIFY(!test::menuEntry(sheet, "mnuOwm")); },
              {"frmSheet has no menu entry named mnuOwm."}},
             {"the main window's entry asked of the sheet",
-             [&] { QVERIFY(!sheet.menuAction("mnuPlain")); },
+             [&] { QVERIFY(!test::menuEntry(sheet, "mnuPlain")); },
              {"frmSheet has no menu entry named mnuPlain."}},
             {"showing a misspelt window",
              [&] { QVERIFY_THROWS_EXCEPTION(RunError, f.windows.show("frmShet")); },
@@ -455,47 +456,36 @@ private slots:
              [&] { f.windows.show("frmTwice"); },
              {"frmTwice has two controls named txtSame."}},
         };
-        QStringList wrong;
+        // A report missing fails the test naming it; one too many fails it at once.
         for (const Case& c : cases) {
-            f.names.reports.clear();
+            for (const QString& report : c.reports)
+                test::expectNameSlip(report);
             c.act();
-            if (f.names.reports != c.reports)
-                wrong << QStringLiteral("%1: reported \"%2\"").arg(c.what, f.names.reports.join("\" \""));
         }
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
         // A misspelt container leaves its control on the window rather than nowhere.
         QCOMPARE(control(f.windows.get("frmStray"), "txtInside")->parentWidget(),
                  f.windows.get("frmStray").surface());
     }
 
     void twoWindowsWithOneNameAreReported() {
-        test::NameErrors names;
-        names.failTest = false;
+        test::failOnNameSlips();
+        test::expectNameSlip("Two windows of the catalogue are named frmPlain.");
         Windows twice({windowEntry(plainDesign), windowEntry(toolDesign), windowEntry(plainDesign)},
                       "frmPlain");
-        QCOMPARE(names.reports, QStringList({"Two windows of the catalogue are named frmPlain."}));
-        names.reports.clear();
+        test::expectNameSlip("There is no window named mdiMian to hold the child windows.");
         Windows noMain({windowEntry(plainDesign)}, "mdiMian");
-        QCOMPARE(names.reports, QStringList({"There is no window named mdiMian to hold the child windows."}));
     }
 
-    // Without a hook, a release build logs the slip and carries on; a debug build stops at an assertion.
-    void anUnknownNameIsAWarningInReleaseBuilds() {
-#ifndef QT_NO_DEBUG
-        QSKIP("a debug build stops at an assertion instead");
-#else
+    // A slip is logged as a warning, in every build type, and the program carries on.
+    void anUnknownNameIsAWarning() {
         Fixture f;
-        NameErrorHook hook = setNameErrorHook(nullptr);
-        QTest::ignoreMessage(QtWarningMsg, "frmMisnamed has no control named cmbKnid.");
-        QTest::ignoreMessage(QtWarningMsg, "frmMisnamed: the control txtFirst is not a QComboBox.");
+        QTest::ignoreMessage(QtWarningMsg, "Name slip: frmMisnamed has no control named cmbKnid.");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Name slip: frmMisnamed: the control txtFirst is not a QComboBox.");
         auto& misnamed = f.windows.show<MisnamedForm>("frmMisnamed");
-        setNameErrorHook(std::move(hook));
         QVERIFY(!misnamed.isLoaded());
         QVERIFY(!misnamed.connected);
-        QVERIFY(f.names.reports.isEmpty());
-        // The program carries on.
         QCOMPARE(text(f.windows.show("frmSheet"), txtFirst), QString("start"));
-#endif
     }
 
     void singleInstanceAndReloadAfterClose() {
@@ -557,13 +547,13 @@ private slots:
     void menuEntriesShowTheirWindowsAndChildMenusWork() {
         Fixture f;
         f.windows.show("mdiMain");
-        auto* sheetEntry = f.windows.get("mdiMain").menuAction("mnuSheet");
+        auto* sheetEntry = test::menuEntry(f.windows.get("mdiMain"), "mnuSheet");
         QVERIFY(sheetEntry);
         sheetEntry->trigger();
         QVERIFY(f.windows.isLoaded("frmSheet"));
-        f.windows.get("frmSheet").menuAction("mnuOwn")->trigger();
+        test::menuEntry(f.windows.get("frmSheet"), "mnuOwn")->trigger();
         QVERIFY(f.windows.isLoaded("frmTool"));
-        QVERIFY(f.windows.get("mdiMain").menuAction("mnuSep")->isSeparator());
+        QVERIFY(test::menuEntry(f.windows.get("mdiMain"), "mnuSep")->isSeparator());
     }
 
     void closingTheMainWindowClosesChildrenAndKeepsTopLevels() {

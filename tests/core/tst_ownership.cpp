@@ -20,6 +20,7 @@
 #include <type_traits>
 
 using namespace qg;
+using qg::test::expectNameSlip;
 using qg::test::Program;
 
 namespace {
@@ -42,6 +43,7 @@ static_assert(std::is_same_v<std::invoke_result_t<decltype(WindowEntry::create)>
 // A child window that notes each run of its unload handler.
 constexpr WindowDesign notedDesign = childWindow("frmNoted", "Noted", 4680, 3090);
 class NotedForm : public Form {
+    Q_OBJECT
 public:
     NotedForm() : Form(notedDesign) {}
     static const WindowDesign& formDesign() { return notedDesign; }
@@ -76,8 +78,7 @@ private slots:
     void destroyedWindowReportsThatItClosed_data();
     void destroyedWindowReportsThatItClosed();
     void lastWindowDestroyedEndsTheProgram();
-    void innerRegistryLeavesTheOuterOneCurrent();
-    void registriesMayEndInAnyOrder();
+    void registriesAreIndependent();
 };
 
 void OwnershipTest::castToTheWrongWindowClassIsANameSlip_data() {
@@ -100,11 +101,11 @@ void OwnershipTest::castToTheWrongWindowClassIsANameSlip() {
     QFETCH(QString, window);
     QFETCH(QStringList, words);
     Program p;
-    p.nameErrors.failTest = false;
-    QVERIFY_THROWS_EXCEPTION(RunError, slip(p.windows()));
-    QCOMPARE(p.nameErrors.reports.size(), 1);
+    QString allWords;
     for (const QString& word : words)
-        QVERIFY2(p.nameErrors.reports.first().contains(word), qPrintable(p.nameErrors.reports.first()));
+        allWords += QStringLiteral("(?=.*%1)").arg(QRegularExpression::escape(word));
+    expectNameSlip(QRegularExpression(allWords)); // once: a second report fails the test
+    QVERIFY_THROWS_EXCEPTION(RunError, slip(p.windows()));
     // A slip opens nothing.
     QVERIFY(!p.windows().isLoaded(window));
     QVERIFY(p.windows().loadedWindows().isEmpty());
@@ -112,12 +113,9 @@ void OwnershipTest::castToTheWrongWindowClassIsANameSlip() {
 
 void OwnershipTest::mainWindowThatHoldsNoChildAreaIsANameSlip() {
     Program p;
-    p.nameErrors.failTest = false;
     Windows lone({windowEntry(loneDesign)}, QStringLiteral("frmLone"));
+    expectNameSlip(QRegularExpression(QStringLiteral("(?=.*frmLone)(?=.*qg::MdiFrame)")));
     QVERIFY_THROWS_EXCEPTION(RunError, lone.mdiArea());
-    QCOMPARE(p.nameErrors.reports.size(), 1);
-    QVERIFY(p.nameErrors.reports.first().contains(u"frmLone"));
-    QVERIFY(p.nameErrors.reports.first().contains(u"qg::MdiFrame"));
 }
 
 void OwnershipTest::refusedCloseLeavesTheWindowOpen() {
@@ -186,24 +184,23 @@ void OwnershipTest::lastWindowDestroyedEndsTheProgram() {
     QTRY_COMPARE_WITH_TIMEOUT(p.endCount, 1, 10000);
 }
 
-void OwnershipTest::innerRegistryLeavesTheOuterOneCurrent() {
+// Two registries share nothing: each shows its own windows, and one's end is not the other's.
+void OwnershipTest::registriesAreIndependent() {
     Program p;
+    p.windows().show("frmSplash");
+    int loneEnds = 0;
     {
-        Windows inner({windowEntry(loneDesign)}, QStringLiteral("frmLone"));
-        QCOMPARE(&windows(), &inner);
+        Windows lone({windowEntry(loneDesign)}, QStringLiteral("frmLone"));
+        connect(&lone, &Windows::lastWindowClosed, [&loneEnds] { ++loneEnds; });
+        lone.show("frmLone");
+        QVERIFY(lone.isLoaded("frmLone"));
+        QVERIFY(!lone.knows("frmSplash"));
+        QVERIFY(!p.windows().knows("frmLone"));
+        lone.get("frmLone").close();
+        QTRY_COMPARE_WITH_TIMEOUT(loneEnds, 1, 10000);
     }
-    QCOMPARE(&windows(), &p.windows());
-    QVERIFY(windows().knows("frmNewD20"));
-}
-
-void OwnershipTest::registriesMayEndInAnyOrder() {
-    Program p;
-    auto middle = std::make_unique<Windows>(std::vector{windowEntry(loneDesign)}, QStringLiteral("frmLone"));
-    auto inner = std::make_unique<Windows>(std::vector{windowEntry(loneDesign)}, QStringLiteral("frmLone"));
-    middle.reset();
-    QCOMPARE(&windows(), inner.get());
-    inner.reset();
-    QCOMPARE(&windows(), &p.windows());
+    QCOMPARE(p.endCount, 0);
+    QVERIFY(p.windows().isLoaded("frmSplash"));
 }
 
 QTEST_MAIN(OwnershipTest)

@@ -45,6 +45,7 @@ private slots:
     void equipmentMenuShowsTheOtherWindows();
     void eachWindowExistsOnce();
     void characterSheetBringsBackTheSameSheet();
+    void characterSheetFromAClosedSheetComesToTheFront();
     void skillListHasThreeEmptyCombos();
 };
 
@@ -190,6 +191,30 @@ void TestD20Companions::characterSheetBringsBackTheSameSheet() {
     QCOMPARE(sheet.subWindow()->mdiArea()->activeSubWindow(), sheet.subWindow());
     // The main window comes forward, so the sheet is not left behind the maximized equipment window.
     QCOMPARE(QApplication::activeWindow(), mainWindow);
+    QVERIFY(equipment.isLoaded());
+}
+
+// With the sheet closed and the maximized equipment window in front, the entry opens a new sheet in
+// the main window, and both come to the front with the focus on the sheet.
+void TestD20Companions::characterSheetFromAClosedSheetComesToTheFront() {
+    Program p;
+    Form& equipment = showFromSheet(p, "mnuEquipment");
+    QWidget* mainWindow = p.windows().find(qg::MainWindowName)->window();
+    p.windows().find(QStringLiteral("frmNewD20"))->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!p.windows().isLoaded(QStringLiteral("frmNewD20")), 30000);
+    equipment.window()->activateWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), equipment.window(), 30000);
+    QVERIFY(equipment.window()->isMaximized());
+
+    QVERIFY(trigger(equipment, "mnuD20Character"));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), mainWindow, 30000);
+    Form* sheet = p.windows().find(QStringLiteral("frmNewD20"));
+    QVERIFY(sheet && sheet->isLoaded());
+    QCOMPARE(sheet->subWindow()->mdiArea()->activeSubWindow(), sheet->subWindow());
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus && sheet->surface()->isAncestorOf(focus),
+             qPrintable(QStringLiteral("the focus is on %1")
+                            .arg(focus ? focus->objectName() : QStringLiteral("nothing"))));
     QVERIFY(equipment.isLoaded());
 }
 

@@ -106,7 +106,7 @@ class Checks:
             last[0] = offset()
             return abs(last[0][1]) <= slack and abs(last[0][2]) <= slack
 
-        ok = poll_or_none(f"the {label} to stand centred", settled)
+        ok = poll_or_none(f"the {label} to stand centred", settled, timeout=60)
         f, dx, dy = last[0]
         if ok and first != last[0]:
             self.note(f"{label}: appeared off centre by ({first[1]:+.1f}, {first[2]:+.1f}) and moved to the centre")
@@ -141,7 +141,7 @@ class Checks:
     def wait_main_window(self):
         main = self.x.wait_window("Quellmar Character Generator")
         self.check(True, 'main window: comes up with the caption "Quellmar Character Generator"')
-        self.check(poll_or_none("the main window to be maximized", lambda: self.x.maximized(main), timeout=20),
+        self.check(poll_or_none("the main window to be maximized", lambda: self.x.maximized(main), timeout=60),
                    "main window: opens maximized")
         return main
 

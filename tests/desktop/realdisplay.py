@@ -17,9 +17,14 @@ sys.dont_write_bytecode = True  # no cache files in the source tree
 
 from atspi import Reader
 import spokennames
+from placement import FramePlaces, check_first_place, frame_of
 from checks import ABOUT_TITLE, COLOUR_MAP_TITLE, D20_TITLE, MAIN_MENU, Checks, design_client_size, load_inputs, run_checked
-from session import XvfbSession, deadline_poll, poll_or_none
+from session import XvfbSession, deadline_poll, poll_or_none, run
 from x11 import X
+
+# Seconds a wait for something that must come may take: generous, so that a machine loaded by other
+# work slows the run but never fails it. Each wait ends as soon as its condition holds.
+LOADED = 60
 
 
 class Test:
@@ -45,6 +50,7 @@ class Test:
         self.x = X(self.session.env)
         self.r = Reader()
         self.checks.x, self.checks.r = self.x, self.r
+        self.frames = FramePlaces(self.session)
         env = dict(self.session.env)
         env["QT_QPA_PLATFORM"] = "xcb"
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
@@ -61,6 +67,8 @@ class Test:
             self.about_box_for_a_reader(main)
             self.religion(main)
         self.d20_sheet(main)
+        if self.scale == 1:
+            self.character_sheet_from_a_closed_sheet(main)
         self.setting_sheet(main)
         if self.scale == 1:
             self.colour_map(main)
@@ -70,11 +78,14 @@ class Test:
         c = self.checks
         splash = c.wait_splash()
         c.check_splash_window(splash)
+        # The first window: no frame is known before the window manager frames it, so it may move.
+        self.note_first_place(splash, "splash")
         c.note_wm_offers(splash, "splash")  # openbox ignores part of the request: its own choice
         c.dismiss_splash_with_a_key(splash)
 
     def main_window(self):
         main = self.checks.wait_main_window()
+        self.check_first_place(main, "main window")
         self.checks.check_border(main, "main window", "sizable")
         frame = deadline_poll("the main window through AT-SPI", self.r.main_frame)
         g = self.x.geometry(main)
@@ -99,12 +110,19 @@ class Test:
     def about_opens(self, open_it):
         """Whether open_it() brings up the about box; closes it again through the window manager."""
         open_it()
-        about = poll_or_none("the about box", lambda: self.x.window_named(ABOUT_TITLE), timeout=10)
+        about = poll_or_none("the about box", lambda: self.x.window_named(ABOUT_TITLE), timeout=LOADED)
         if about:
             self.checks.close_by_window_manager(about, "the about box")
         return bool(about)
 
-    def menu_opens(self, name, timeout=10):
+    def ready_for_input(self, main):
+        """The window manager has made the main window active, and the program has taken that in: a
+        click that comes before the program's own activation can be undone by it."""
+        self.x.activate_and_wait(main)
+        deadline_poll("the program to take the main window as active",
+                      lambda: self.r.has(self.r.main_frame(), self.r.pyatspi.STATE_ACTIVE), timeout=LOADED)
+
+    def menu_opens(self, name, timeout=LOADED):
         """Whether a menu popup comes up; closes it again."""
         ok = poll_or_none(f"{name} to open", self.r.popup_shown, timeout) is not None
         self.x.key("Escape")
@@ -129,14 +147,14 @@ class Test:
                    f"{size[0]}x{size[1]} instead of {want[0]}x{want[1]}")
         self.checks.check_centred(main, "main window restored")
         # Every entry of the main menu stays reachable at this width, by mouse and by access key.
-        self.x.wait_active(main)
+        self.ready_for_input(main)
         for caption, key in (("Creation", "c"), ("Game Master", "g"), ("World Information", "w")):
             self.x.key(f"alt+{key}")
             ok = self.menu_opens(f"the {caption} menu by its access key")
             self.x.key("Escape")
             self.check(ok, f"main window restored: Alt+{key.upper()} opens {caption}")
         self.check(self.about_opens(lambda: self.x.key("alt+a")), "main window restored: Alt+A opens the about box")
-        self.x.activate_and_wait(main)
+        self.ready_for_input(main)
         bar, entries = self.r.menu_bar_entries(frame)
         mg = self.x.geometry(main)
         hidden = 0
@@ -158,7 +176,7 @@ class Test:
                 hidden += 1
             self.check(ok, f"main window restored: {name} can be reached with the mouse",
                        "" if inside else "not on the bar itself")
-            self.x.activate_and_wait(main)
+            self.ready_for_input(main)
         self.x.wm_state(main, "add", "maximized_vert", "maximized_horz")
         self.x.wait_maximized(main, "the main window again")
 
@@ -170,7 +188,7 @@ class Test:
         baseline = self.x.override_redirect_popups()
         self.x.move(x + w - 4 * self.scale, y + h / 2)
         self.x.click(1)
-        popup = poll_or_none("the overflow menu", lambda: self.x.new_popup(baseline), timeout=5)
+        popup = poll_or_none("the overflow menu", lambda: self.x.new_popup(baseline), timeout=LOADED)
         if not popup:
             return False
         g = self.x.geometry(popup)
@@ -184,7 +202,7 @@ class Test:
                 ok = self.about_opens(click)
             else:
                 click()
-                ok = poll_or_none(f"{name} to open", self.r.popup_shown, timeout=5) is not None
+                ok = poll_or_none(f"{name} to open", self.r.popup_shown, timeout=LOADED) is not None
         else:
             self.checks.note(f"the overflow menu is {g['w']}x{g['h']} px: too small to hold {name}")
         for _ in range(3):
@@ -203,6 +221,7 @@ class Test:
         about = self.checks.open_about(main)
         self.check(about, "about box: Alt+A opens it")
         self.checks.check_about_window(about, slack=1)
+        self.check_first_place(about, "about box")
         self.checks.check_credits_move(about)
         self.checks.check_exit_label(about)
 
@@ -287,13 +306,13 @@ class Test:
         self.check(picked, "D20 sheet: a race picked from the keyboard", picked)
         spokennames.check_combo_keeps_its_name(self.checks, "frmNewD20", race, "Race")
         modifier = found["txtStrModifier"][0]
-        deadline_poll("the race's modifiers", lambda: self.r.text(modifier).strip(), timeout=10)
+        deadline_poll("the race's modifiers", lambda: self.r.text(modifier).strip(), timeout=LOADED)
         klass = found["cmbClass"][0]
         self.r.tab_to(self.x, klass, inputs, "the class box")
         self.drop_down()
         self.x.key("Down", "Return")
         class_edit = self.r.combo_editor(klass)
-        picked_class = deadline_poll("a class to be picked", lambda: (lambda t: t if t != "Class" else None)(self.r.text(class_edit)), timeout=10)
+        picked_class = deadline_poll("a class to be picked", lambda: (lambda t: t if t != "Class" else None)(self.r.text(class_edit)), timeout=LOADED)
         self.check(picked_class, "D20 sheet: a class picked from the keyboard", picked_class)
         spokennames.check_stray_boxes(self.checks, surface)
         roll = found["cmdRollAtt"][0]
@@ -306,7 +325,7 @@ class Test:
         def all_numbers():
             values.update({c: self.r.text(found[c][0]).strip() for c in rolled})
             return all(re.fullmatch(r"-?\d+", v) for v in values.values())
-        self.check(poll_or_none("the rolled numbers", all_numbers, timeout=15),
+        self.check(poll_or_none("the rolled numbers", all_numbers, timeout=LOADED),
                    "D20 sheet: ROLL! pressed with Enter fills in the scores, hit points and gold",
                    ", ".join(f"{k}={v!r}" for k, v in values.items()))
         self.top_level_from_sheet(main)
@@ -317,7 +336,7 @@ class Test:
     def drop_down(self):
         baseline = self.x.override_redirect_popups()
         self.x.key("alt+Down")
-        deadline_poll("the list to drop down", lambda: self.x.new_popup(baseline), timeout=10)
+        deadline_poll("the list to drop down", lambda: self.x.new_popup(baseline), timeout=LOADED)
 
     def top_level_from_sheet(self, main):
         """The sheet's own menus open the equipment, skill and spell windows: sizable top-levels."""
@@ -328,11 +347,57 @@ class Test:
             win = self.x.wait_window(title)
             self.x.wait_maximized(win, title)
             self.check(True, f'"{title}" opens maximized from the sheet\'s menu (Alt+{key.upper()})')
+            self.check_first_place(win, f'"{title}"')
             self.checks.check_border(win, f'"{title}"', "sizable")
             if window:
                 spokennames.check_spoken_names(self.checks, window,
                                                deadline_poll(title, lambda: self.r.top_frame(title)))
             self.checks.close_by_window_manager(win, title)
+
+    def character_sheet_from_a_closed_sheet(self, main):
+        """With the sheet closed and the maximized equipment window in front, its "Character Sheet"
+        entry brings a sheet up in front, in the main window, with the keyboard focus on it."""
+        self.checks.open_from_menu(main, "c", "d", "n")
+        self.r.sheet_surface(D20_TITLE)
+        self.x.activate_and_wait(main)
+        self.x.key("alt+e")
+        equipment = self.x.wait_window("Equipment D20")
+        self.x.wait_maximized(equipment, "Equipment D20")
+        self.checks.close_child(main, D20_TITLE)
+        deadline_poll("the sheet to be gone", lambda: self.r.child_frame(D20_TITLE) is None)
+        self.x.activate_and_wait(equipment)
+        frame = deadline_poll("the equipment window through AT-SPI", lambda: self.r.top_frame("Equipment D20"))
+        _, entries = self.r.menu_bar_entries(frame)
+        entry = next((e for e in entries if e.name == "Character Sheet"), None)
+        if not self.check(entry is not None, 'equipment window: its menu bar holds "Character Sheet"',
+                          f"{[e.name for e in entries]}"):
+            self.checks.close_by_window_manager(equipment, "the equipment window")
+            return
+        x, y, w, h = self.r.extents(entry)
+        self.x.move(x + w / 2, y + h / 2)
+        self.x.click(1)
+
+        def stacking():
+            out = run(["xprop", "-root", "-notype", "_NET_CLIENT_LIST_STACKING"], self.session.env)
+            return re.findall(r"0x[0-9a-f]+", out)
+
+        def in_front():
+            order = stacking()
+            return main in order and equipment in order and order.index(main) > order.index(equipment)
+
+        def sheet_has_focus():
+            sheet = self.r.child_frame(D20_TITLE)
+            return sheet is not None and any(self.r.focused(a) for a in self.r.walk(sheet))
+        state = {}
+
+        def arrived():
+            state.update(active=self.x.active() == main, front=in_front(), focus=sheet_has_focus())
+            return all(state.values())
+        ok = poll_or_none("the sheet in front with the focus", arrived, timeout=LOADED)
+        self.check(ok, '"Character Sheet" from a closed sheet: the main window comes to the front, active, '
+                       "with the focus on the new sheet", f"{state}")
+        self.checks.close_child(main, D20_TITLE)
+        self.checks.close_by_window_manager(equipment, "the equipment window")
 
     def setting_sheet(self, main):
         self.checks.open_from_menu(main, "c", "q", "n")
@@ -355,7 +420,7 @@ class Test:
         self.x.click(4, repeat=1)
         # The wheel events are handled before the typing that follows them reaches the name box.
         self.x.type("Zed")
-        deadline_poll("the typed name", lambda: self.r.text(name) == "Zed", timeout=15)
+        deadline_poll("the typed name", lambda: self.r.text(name) == "Zed", timeout=LOADED)
         after = state()
         self.check(after == before and not self.r.focused(race),
                    "setting sheet: the wheel over cmbRace without the focus changes nothing",
@@ -366,7 +431,7 @@ class Test:
         self.r.tab_to(self.x, race, inputs, "the race box")
         self.drop_down()
         self.x.key("Home", "Down", "Down", "Return")
-        deadline_poll('"Krograis (Green)" in the race box', lambda: self.r.text(race_edit) == "Krograis (Green)", timeout=10)
+        deadline_poll('"Krograis (Green)" in the race box', lambda: self.r.text(race_edit) == "Krograis (Green)", timeout=LOADED)
         caret = self.r.caret(race_edit)
         self.check(caret == 0, 'setting sheet: "Krograis (Green)" picked by the user is shown from its start',
                    "" if caret == 0 else f"cursor at {caret} of {len('Krograis (Green)')}: the box scrolls to keep it in view")
@@ -381,8 +446,16 @@ class Test:
         self.checks.check_border(cmap, "colour map", "fixed single")
         self.checks.check_asks_no_buttons(cmap, "colour map", minimize_allowed=True)
         self.checks.check_centred(cmap, "colour map")
+        self.check_first_place(cmap, "colour map")
         self.checks.close_by_window_manager(cmap, "the colour map")
         self.checks.close_child(main, "Quellmar Maps")
+
+    def note_first_place(self, win, label):
+        first, last = self.frames.places(frame_of(self.session.env, win))
+        self.checks.note(f"{label}: frame first at {first}, now at {last}")
+
+    def check_first_place(self, win, label):
+        return check_first_place(self.checks, self.frames, self.session.env, win, label)
 
     def exit_through_window_manager(self, main, program):
         self.x.wm_close(main)

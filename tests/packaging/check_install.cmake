@@ -1,9 +1,9 @@
 # Installs the build into a scratch prefix and checks the installed layout.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -DBINDIR=... -DDATADIR=... -DMANDIR=...
-#         -DDOCDIR=... -P check_install.cmake
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -DCHANGELOG=... -DBINDIR=... -DDATADIR=...
+#         -DMANDIR=... -DDOCDIR=... -P check_install.cmake
 
 cmake_minimum_required(VERSION 3.24)
-foreach(var BUILD_DIR PREFIX APP_ID VERSION BINDIR DATADIR MANDIR DOCDIR)
+foreach(var BUILD_DIR PREFIX APP_ID VERSION CHANGELOG BINDIR DATADIR MANDIR DOCDIR)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "${var} not set")
     endif()
@@ -69,10 +69,13 @@ foreach(pair "48|0000003000000030" "96|0000006000000060" "256|0000010000000100")
     endif()
 endforeach()
 
-# The installed desktop entry and manual page, not only their sources.
+# The installed desktop entry and manual page, not only their sources; the page carries the date of
+# the changelog's latest entry.
 include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/changelog_date.cmake)
+changelog_latest_date(${CHANGELOG} release_date)
 check_desktop_entry(${PREFIX}/${DATADIR}/applications/${APP_ID}.desktop ${APP_ID})
-check_manual_page(${PREFIX}/${MANDIR}/man1/quelgen.1.gz ${VERSION})
+check_manual_page(${PREFIX}/${MANDIR}/man1/quelgen.1.gz ${VERSION} ${release_date})
 # MIT asks that its notice go with every copy.
 file(READ ${PREFIX}/${DOCDIR}/LICENSE licence)
 if(NOT licence MATCHES "The above copyright notice and this permission notice shall be included")

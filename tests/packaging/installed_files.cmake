@@ -18,17 +18,18 @@ function(check_desktop_entry file app_id)
     endforeach()
 endfunction()
 
-# The manual page (gzipped) names the installed command, shows the version and has the sections a
-# user looks for.
-function(check_manual_page gz version)
+# The manual page (gzipped) names the installed command, shows the version and the release date
+# (YYYY-MM-DD) and has the sections a user looks for.
+function(check_manual_page gz version date)
     find_program(GZIP gzip REQUIRED)
     execute_process(COMMAND ${GZIP} -dc ${gz} OUTPUT_VARIABLE page RESULT_VARIABLE result)
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "${gz} is not gzipped")
     endif()
     string(REPLACE "." "\\." version_pattern ${version})
-    if(NOT page MATCHES "\n\\.TH QUELGEN 1 [0-9-]+ \"quelGen ${version_pattern}\"")
-        message(FATAL_ERROR "${gz}: the header does not carry version ${version}")
+    if(NOT page MATCHES "\n\\.TH QUELGEN 1 ${date} \"quelGen ${version_pattern}\"")
+        string(REGEX MATCH "\n\\.TH [^\n]*" header "${page}")
+        message(FATAL_ERROR "${gz}: the header${header}\ndoes not carry the date ${date} and version ${version}")
     endif()
     if(NOT page MATCHES "\n\\.SH SYNOPSIS\n\\.B quelgen\n")
         message(FATAL_ERROR "${gz}: the SYNOPSIS does not name the command quelgen")

@@ -14,6 +14,20 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "appstreamcli rejected ${METAINFO_FILE}")
 endif()
 
+# The developer's name survives this machine's AppStream reading the file, as a software centre's
+# catalogue gets it: AppStream 0.16 (Debian 12) reads only <developer_name>, 1.0 on <developer>.
+set(converted ${CMAKE_CURRENT_BINARY_DIR}/packaging-metainfo-check.yml)
+execute_process(COMMAND ${APPSTREAMCLI} convert --format=yaml ${METAINFO_FILE} ${converted}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "appstreamcli could not convert ${METAINFO_FILE}:\n${output}")
+endif()
+file(READ ${converted} catalogue)
+file(REMOVE ${converted})
+if(NOT catalogue MATCHES "\n(DeveloperName|Developer):\n(  [^\n]*\n)*  +C: quelGen developers\n")
+    message(FATAL_ERROR "appstreamcli drops the developer's name:\n${catalogue}")
+endif()
+
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)
     execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${DESKTOP_FILE}

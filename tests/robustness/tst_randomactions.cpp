@@ -870,7 +870,8 @@ QString RandomActionsTest::closeWhileBoxShown(Form* sheet) {
 }
 
 void RandomActionsTest::tickBox() {
-    Form* form = randomLoaded([](const Form& f) { return f.hasControl("chkLance"); });
+    Form* form =
+        randomLoaded([](const Form& f) { return f.design().name == std::string_view("frmEquipmentD20"); });
     if (!form) {
         describe(QStringLiteral("tick: the equipment window is not open"));
         return;
@@ -984,11 +985,22 @@ void RandomActionsTest::timePasses() {
     const int ms = dice_->below(120);
     platform_->ticks += std::uint32_t(ms);
     describe(QStringLiteral("%1 ms pass").arg(ms));
-    if (auto* about = qobject_cast<AboutForm*>(program_->windows().find(QStringLiteral("frmAbout"))))
+    auto* about = qobject_cast<AboutForm*>(program_->windows().find(QStringLiteral("frmAbout")));
+    if (about)
         qg::test::fireTimer(*about);
     if (dice_->chance(5)) {
-        describe(description_ + QStringLiteral(", events run for 45 ms"));
-        QTest::qWait(45);
+        // Real time passes too: events run until the about box's armed pass has run on its own.
+        describe(description_ + QStringLiteral(", events run until the next pass"));
+        const QList<QTimer*> timers =
+            about ? about->findChildren<QTimer*>(Qt::FindDirectChildrenOnly) : QList<QTimer*>();
+        if (timers.size() != 1 || !timers.first()->isActive()) {
+            settle();
+            return;
+        }
+        bool ran = false;
+        QObject watch; // ends the connection with this scope
+        connect(timers.first(), &QTimer::timeout, &watch, [&ran] { ran = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(ran, 30000);
     }
 }
 
@@ -998,7 +1010,7 @@ void RandomActionsTest::timePasses() {
 // One copy of each window; loaded exactly when it is on the screen; no doubled list entries.
 QString RandomActionsTest::checkWindows() {
     Windows& registry = program_->windows();
-    const QStringList names = registry.names();
+    const QStringList names = qg::test::windowNames();
     QMap<QString, int> tops, subs;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (names.contains(w->objectName()))

@@ -110,7 +110,7 @@ void TestQuelLanguages::allRowsTakenWritesNothingAndTellsTheUser() {
 void TestQuelLanguages::emptyLanguageTextAddsNothing() {
     NewQuelForm& f = open();
     // An empty entry in the list is the way a pick can leave the box empty.
-    appendItem(control(f, cmbLangSelection), QString());
+    appendItems(control(f, cmbLangSelection), {QString()});
     QVERIFY(pick(f, cmbLangSelection, QString()));
     QCOMPARE(textsOf(f, QuelLanguageNameBoxes), QStringList(12, QString()));
     // With every row full, an empty text is still nothing to add, so nothing to tell.

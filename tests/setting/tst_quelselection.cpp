@@ -200,7 +200,7 @@ void TestQuelSelection::raceKeyIsExact() {
     // people has.
     auto* races = control(f, cmbRace);
     if (races->findText(raceText, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-        appendItem(races, raceText);
+        appendItems(races, {raceText});
     QVERIFY(pick(f, cmbRace, raceText));
     QCOMPARE(text(f, cmbRace), raceText);
     QCOMPARE(archetypes(f)->count(), count);

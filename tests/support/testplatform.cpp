@@ -58,23 +58,31 @@ void TestPlatform::reportFrame(QWidget* window, const QMargins& frame) {
     QCoreApplication::postEvent(window, new QEvent(frameReportedEvent()));
 }
 
-NameErrors::NameErrors() {
-    previous_ = setNameErrorHook([this](const QString& message) {
-        reports << message;
-        if (failTest)
-            QTest::qFail(qPrintable(message), __FILE__, __LINE__);
-    });
+namespace {
+// A name slip's report, whatever it says after the prefix.
+QString slipPattern(const QString& rest) {
+    return QStringLiteral("^%1(?:%2)").arg(QRegularExpression::escape(QLatin1String(NameSlipPrefix)), rest);
+}
+} // namespace
+
+void failOnNameSlips() {
+    QTest::failOnWarning(QRegularExpression(slipPattern(QString())));
 }
 
-NameErrors::~NameErrors() {
-    setNameErrorHook(std::move(previous_));
+void expectNameSlip(const QString& message) {
+    QTest::ignoreMessage(QtWarningMsg, qUtf8Printable(QLatin1String(NameSlipPrefix) + message));
+}
+
+void expectNameSlip(const QRegularExpression& pattern) {
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(slipPattern(pattern.pattern())));
 }
 
 Program::Program() {
+    failOnNameSlips();
     setUpApplication();
     previous_ = setPlatform(&platform);
     windows_ = std::make_unique<Windows>(fullCatalogue(), MainWindowName);
-    windows_->setOnAllClosed([this] { ++endCount; });
+    QObject::connect(windows_.get(), &Windows::lastWindowClosed, [this] { ++endCount; });
 }
 
 Program::~Program() {

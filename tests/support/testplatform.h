@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QWindow>
 #include <deque>
@@ -61,29 +62,22 @@ private:
     QList<std::pair<QPointer<QWindow>, QMargins>> reportedFrames_;
 };
 
-// While it lives, a name that no window or design has (see reportNameError) fails the running test,
-// in any build type, instead of stopping a debug build at an assertion. A test that provokes such
-// a report on purpose clears failTest and reads the reports.
-class NameErrors {
-public:
-    NameErrors();
-    ~NameErrors();
-    NameErrors(const NameErrors&) = delete;
-    NameErrors& operator=(const NameErrors&) = delete;
-    QStringList reports;
-    bool failTest = true;
-
-private:
-    NameErrorHook previous_;
-};
+// From here to the end of the running test function, a name slip (see reportNameError) fails it.
+// Call it inside a test function or init().
+void failOnNameSlips();
+// The slip the code about to run reports on purpose: it does not fail the test, and the test fails
+// if it is not reported.
+void expectNameSlip(const QString& message);
+// A slip whose report matches the pattern.
+void expectNameSlip(const QRegularExpression& pattern);
 
 // A fresh program for each test: the test platform installed and a new window registry
-// with every window of the program. The end-of-program hook only counts.
+// with every window of the program, in which a name slip fails the test. The program's end is
+// counted, not carried out.
 class Program {
 public:
     Program();
     ~Program();
-    NameErrors nameErrors;
     TestPlatform platform;
     int endCount = 0; // how often the program would have ended
     Windows& windows() { return *windows_; }

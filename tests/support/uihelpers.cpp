@@ -1,11 +1,14 @@
 #include "support/uihelpers.h"
 
+#include "app/catalogue.h"
 #include "core/combos.h"
 #include "core/textbox.h"
 #include "support/testplatform.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -89,7 +92,7 @@ QWidget* nextTabStop(const Form& form, QWidget* from) {
 }
 
 bool trigger(Form& form, const char* entryName) {
-    QAction* entry = form.menuAction(entryName);
+    QAction* entry = menuEntry(form, entryName);
     if (!entry)
         return false;
     entry->trigger();
@@ -115,6 +118,36 @@ bool fireTimer(QObject& owner) {
     if (timer->isSingleShot())
         timer->stop();
     return QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+}
+
+bool inspectRealMessageBox(const QString& text, Platform::Icon icon,
+                           const std::function<void(QMessageBox& box)>& inspect) {
+    bool seen = false;
+    const QDeadlineTimer deadline(60000);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->isVisible()) {
+            seen = true;
+            inspect(*box);
+            box->done(0);
+        } else if (!deadline.hasExpired()) {
+            return;
+        } else if (QWidget* other = QApplication::activeModalWidget()) {
+            other->close();
+        }
+        poll.stop();
+    });
+    poll.start(10);
+    QtPlatform().messageBox(text, appTitle(), icon);
+    return seen;
+}
+
+QStringList windowNames() {
+    QStringList names;
+    for (const WindowEntry& e : fullCatalogue())
+        names << QString::fromLatin1(e.name());
+    return names;
 }
 
 } // namespace qg::test

@@ -3,14 +3,17 @@
 // following the Tab order, choosing menu entries.
 
 #include "core/form.h"
+#include "core/platform.h"
 #include "driving.h"
 #include "sheetboxes.h"
 
 #include <QComboBox>
 #include <QList>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 class QAction;
 
@@ -65,5 +68,13 @@ bool fireTimer(QObject& owner);
 
 // Every entry under the given ones, depth first, in menu order (separators included).
 QList<QAction*> allEntries(const QList<QAction*>& entries);
+
+// Shows a message box through the program's real platform, hands it to `inspect` once it is up, and
+// closes it. False when no box came up within a generous deadline.
+bool inspectRealMessageBox(const QString& text, Platform::Icon icon,
+                           const std::function<void(QMessageBox& box)>& inspect);
+
+// The names of the program's windows, as its catalogue lists them.
+QStringList windowNames();
 
 } // namespace qg::test

@@ -140,14 +140,6 @@ QString text(const char* s) {
 
 } // namespace
 
-std::span<const char* const> classOrder() {
-    return ClassOrder;
-}
-
-std::span<const Race> races() {
-    return RaceTable;
-}
-
 const Race* findRace(const QString& name) {
     for (const Race& r : RaceTable)
         if (name == text(r.name))

@@ -10,9 +10,6 @@
 
 namespace qg::d20 {
 
-// The order in which class texts appear in every people's class list.
-std::span<const char* const> classOrder();
-
 // Bits naming entries of the Magician set, in the set's order.
 namespace Mage {
 enum : unsigned {
@@ -66,8 +63,6 @@ struct Race {
     bool racialHitPoints = false;
 };
 
-// The 42 peoples in race-list order.
-std::span<const Race> races();
 // Exact lookup (case and blanks count); null when no people has that name.
 const Race* findRace(const QString& name);
 QStringList raceNames();
