@@ -1,7 +1,7 @@
 #pragma once
 // What screen readers are told about the program's own widgets, where Qt's defaults fall short:
-// a combo box keeps its spoken name whatever it shows, a picture box can offer a text to read, and
-// a label can offer Press.
+// a combo box keeps its spoken name whatever it shows, a text box is read whole, a picture box can
+// offer a text to read, and a label can offer Press.
 
 class QWidget;
 
@@ -11,7 +11,7 @@ namespace qg {
 // focusrest.h); later calls do nothing.
 void installAccessibleInterfaces();
 
-// Gives a label the Press action, which emits its clicked() signal as a click would.
+// Gives a label the Press action, which does what a click does (Label::click).
 void offerPress(QWidget* label);
 
 } // namespace qg

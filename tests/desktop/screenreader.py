@@ -13,6 +13,7 @@ import csv
 import os
 import re
 import sys
+import time
 
 sys.dont_write_bytecode = True  # no cache files in the source tree
 
@@ -67,8 +68,9 @@ ROLE_END = re.compile(r" (text|combo box|editable combo box|push button|check bo
 
 
 def is_stop(utterance):
-    """What Orca says of the control the focus lands on: its name and role."""
-    return bool(ROLE_END.search(utterance))
+    """What Orca says of the control the focus lands on: its name and role. The main window's frame,
+    heard again as a child window opens, is no stop: taken for the first, no round would end."""
+    return bool(ROLE_END.search(utterance)) and not utterance.startswith(MAIN_TITLE + " - [")
 
 
 def access_key(caption):
@@ -128,11 +130,12 @@ class Test:
 
     # The run -----------------------------------------------------------------------------------
     def run(self):
+        self.began = time.monotonic()
         self.session.start(1280, 1024)
         self.session.use_in_this_process()
         self.x = X(self.session.env)
         self.orca = Orca(self.session)
-        self.orca.start()
+        self.timed("Orca start", self.orca.start)
         self.r = Reader()
         self.checks.x, self.checks.r = self.x, self.r
         # As a desktop menu starts it: the session's display and buses, nothing else.
@@ -147,14 +150,21 @@ class Test:
                     f.write(self.orca.log())
 
     def steps(self, program):
-        main = self.splash()
-        self.main_menu_windows(main)
-        self.d20_sheet(main)
-        self.setting_sheet(main)
-        self.maps(main)
-        self.about_box(main)
+        main = self.timed("splash", self.splash)
+        for name, step in (("main menu windows", self.main_menu_windows), ("D20 sheet", self.d20_sheet),
+                           ("setting sheet", self.setting_sheet), ("maps", self.maps), ("about box", self.about_box)):
+            self.timed(name, step, main)
         self.x.wm_close(main)
         self.checks.check_exit_status(program, "the program ends when its main window closes")
+
+    def timed(self, name, step, *args):
+        """Runs a step and prints how long it took: where the run's time goes."""
+        began = time.monotonic()
+        try:
+            return step(*args)
+        finally:
+            print(f"time: {name} {time.monotonic() - began:.1f} s (run at {time.monotonic() - self.began:.1f} s)",
+                  flush=True)
 
     def splash(self):
         splash = self.checks.wait_splash()
@@ -219,9 +229,10 @@ class Test:
                            f"{window} closed: the focus is heard back on the main window")
 
     # The D20 sheet --------------------------------------------------------------------------------
-    def tab_cycle(self, window, opened_on, limit=200):
+    def tab_cycle(self, window, opened_on, limit=200, on_the_way=None):
         """Tab until the first stop comes round again; checks each input was heard by its name.
-        opened_on: what was heard of the control that had the focus when the sheet opened."""
+        opened_on: what was heard of the control that had the focus when the sheet opened.
+        on_the_way: (prefix, step): step() runs once at the stop heard with prefix, on the way round."""
         said = list(opened_on)
         first = None
         self.stops, self.at = [], 0
@@ -238,6 +249,11 @@ class Test:
             first = first or u
             self.stops.append(u)
             said += self.orca.utterances()[self.orca.seen - 1:self.orca.seen]
+            if on_the_way and u.startswith(on_the_way[0]):
+                on_the_way[1]()
+                on_the_way = None
+        else:
+            self.check(False, f"{window}: Tab comes round to the first stop", f'not in {limit} stops: "{first}"')
         # A list's name and role may come as two utterances.
         heard = " ".join(u if u.endswith(".") else u + "." for u in said)
         missing = []
@@ -249,9 +265,11 @@ class Test:
         self.check(not missing, f"{window}: Tab through the sheet, each input heard by its spoken name",
                    "not heard: " + "; ".join(missing[:10]))
 
-    def go_to(self, prefix, what):
+    def go_to(self, prefix, what, across_the_end=True):
         """From the stop the focus is on to the one whose utterance starts with prefix, the shorter
-        way round the Tab cycle heard last: Tab or Shift+Tab, each press heard."""
+        way round the Tab cycle heard last: Tab or Shift+Tab, each press heard. Not across_the_end:
+        the way that does not pass from the last stop heard to the first, where Orca may name the
+        window instead of the control."""
         n = len(self.stops)
         def at_stop(u):  # a panel entered on the way is said first
             return u.startswith(prefix) or f". {prefix}" in u
@@ -260,6 +278,8 @@ class Test:
             return self.check(False, f"Tab reaches {what}", "not among the stops heard")
         forward = (target - self.at) % n
         key, count = ("Tab", forward) if forward <= n - forward else ("shift+Tab", n - forward)
+        if not across_the_end:
+            key, count = ("Tab", target - self.at) if target >= self.at else ("shift+Tab", self.at - target)
         u = self.stops[self.at]
         for _ in range(count + n):  # the way counted, and a round more should a stop be missed
             if at_stop(u):
@@ -323,9 +343,9 @@ class Test:
         if not self.open_by_keys(menu, "frmNewQuel", ["c", "q", "n"]):
             return
         name = self.hear("Name text", "the focus on the name box heard")
-        self.tab_cycle("frmNewQuel", ["Name text."] if name else [])
         picked = []
-        if self.go_to("Add Language", "the language list"):
+
+        def pick_languages():
             for step in ("Down", "Down", "Up"):
                 self.press(step)
                 try:
@@ -336,8 +356,13 @@ class Test:
                     break
                 self.check(said, f"setting sheet: a language picked with {step} is heard", said)
                 picked.append(said.rstrip("."))
+
+        # The language list is the last stop: its languages are picked on the way round, rather than
+        # going back to it.
+        self.tab_cycle("frmNewQuel", ["Name text."] if name else [], on_the_way=("Add Language", pick_languages))
+        self.check(picked, "setting sheet: Tab reaches the language list")
         # Each pick filled a row: the first row is heard with the first language when reached.
-        if picked and self.go_to("Language 1 text", "the first language row"):
+        if picked and self.go_to("Language 1 text", "the first language row", across_the_end=False):
             self.check(picked[0] in " ".join(self.orca.heard_since_mark()) or self.hear(picked[0], "the row's text"),
                        f'setting sheet: the first language row is heard with "{picked[0]}"')
         self.close_child(main, QUEL_TITLE)
