@@ -20,7 +20,14 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
         showFromStart(this);
         if (keyPick_)
             announce(index);
+        emit picked(index);
     });
+}
+
+void ComboBox::pick(int index) {
+    setCurrentIndex(index);
+    showFromStart(this);
+    emit picked(index);
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* e) {
@@ -98,10 +105,15 @@ void clearCombo(QComboBox* combo) {
     combo->blockSignals(blocked);
 }
 
+ComboBox* picker(QComboBox* combo) {
+    return qobject_cast<ComboBox*>(combo);
+}
+
 void selectEntry(QComboBox* combo, int index) {
-    combo->setCurrentIndex(index);
-    showFromStart(combo); // also for a plain QComboBox
-    emit combo->activated(index);
+    ComboBox* box = picker(combo);
+    Q_ASSERT(box);
+    if (box)
+        box->pick(index);
 }
 
 } // namespace qg

@@ -20,6 +20,14 @@ class ComboBox : public QComboBox {
 public:
     explicit ComboBox(QWidget* parent = nullptr);
 
+    // A pick from code (-1: none). Like the user's, it emits picked(), so the handlers run at once,
+    // before this returns.
+    void pick(int index);
+
+signals:
+    // Every pick, the user's (mouse, keys, wheel) or the code's; the box already shows the entry.
+    void picked(int index);
+
 protected:
     void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -38,7 +46,9 @@ void clearCombo(QComboBox* combo);
 // Whether the combo keeps its items sorted (the builder sets it from Style::Sorted).
 bool isSorted(const QComboBox* combo);
 void setSorted(QComboBox* combo, bool sorted);
-// Selects an entry from code; like a pick, it runs the combo's click handler at once.
+// The program's combo box behind a view's combo; null for any other.
+ComboBox* picker(QComboBox* combo);
+// Selects an entry of the program's combo box from code: ComboBox::pick.
 void selectEntry(QComboBox* combo, int index);
 
 } // namespace qg
