@@ -720,9 +720,16 @@ int main(int argc, char** argv) {
         auto* bareRace = bareSheet->findChild<QComboBox*>(QString::fromLatin1(frmNewD20::cmbRace.name));
         const int peoples[2] = {0, quelRace->findText(QStringLiteral("Safazes"))};
         int pick = 0;
-        auto pickRace = [&](QComboBox* race) {
-            return [&, race] { selectEntry(race, peoples[pick++ / 2 % 2]); };
+        // The bare window's plain combo box has no pick of its own: picked as Qt picks on a click.
+        auto pickIn = [](QComboBox* race, int index) {
+            if (picker(race)) {
+                selectEntry(race, index);
+            } else {
+                race->setCurrentIndex(index);
+                emit race->activated(index);
+            }
         };
+        auto pickRace = [&](QComboBox* race) { return [&, race] { pickIn(race, peoples[pick++ / 2 % 2]); }; };
         auto timeAction = [&](const char* what, const Step& quelAct, const Step& bareAct) {
             for (bool painted : {false, true}) {
                 auto until = [painted](const Step& act, QWidget* window) {
@@ -735,7 +742,7 @@ int main(int argc, char** argv) {
         };
         timeAction("race selection", pickRace(quelRace), pickRace(bareRace));
         for (QWidget* window : {sheet.window(), bareSheet}) {
-            selectEntry(window->findChild<QComboBox*>(QStringLiteral("cmbRace")), peoples[1]);
+            pickIn(window->findChild<QComboBox*>(QStringLiteral("cmbRace")), peoples[1]);
             auto* classes = window->findChild<QComboBox*>(QStringLiteral("cmbClass"));
             classes->setCurrentIndex(classes->findText(QStringLiteral("Warrior")));
         }

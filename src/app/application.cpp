@@ -3,6 +3,7 @@
 #include "app/catalogue.h"
 #include "app/splashform.h"
 #include "app/version.h"
+#include "core/keyorder.h"
 #include "core/style.h"
 #include "core/windows.h"
 
@@ -91,9 +92,9 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
 
 std::unique_ptr<QApplication> createApplication(int& argc, char* argv[]) {
     qtHandler = qInstallMessageHandler(endWithoutDisplay);
-    auto app = std::make_unique<QApplication>(argc, argv);
+    auto app = std::make_unique<KeyOrderApplication>(argc, argv);
     qInstallMessageHandler(qtHandler);
-    return app;
+    return std::unique_ptr<QApplication>(std::move(app));
 }
 
 void setUpApplication() {

@@ -2,11 +2,13 @@
 
 #include "core/combos.h"
 #include "core/controls.h"
+#include "core/focusrest.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 
 namespace qg {
@@ -117,6 +119,105 @@ public:
     }
 };
 
+// A text box as Qt's own, except that its text is one run without attributes. Qt tells readers a run
+// of no characters at each offset, and Orca, building a line from the runs, drops its last
+// character: "Text22" was heard as "Text2".
+class TextBoxAccessible : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
+public:
+    explicit TextBoxAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return edit()->text();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value && !edit()->isReadOnly())
+            edit()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !edit()->isReadOnly();
+        s.readOnly = edit()->isReadOnly();
+        s.selectableText = true;
+        return s;
+    }
+
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (index != 0 || !edit()->hasSelectedText())
+            return;
+        *startOffset = edit()->selectionStart();
+        *endOffset = *startOffset + int(edit()->selectedText().size());
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int index) override {
+        if (index == 0)
+            edit()->deselect();
+    }
+    void setSelection(int index, int startOffset, int endOffset) override {
+        if (index == 0)
+            edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override {
+        const QString all = edit()->text();
+        if (endOffset < 0 || endOffset > all.size())
+            endOffset = int(all.size());
+        startOffset = std::clamp(startOffset, 0, endOffset);
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(edit()->text().size()); }
+    QRect characterRect(int offset) const override {
+        const QString all = edit()->text();
+        if (offset < 0 || offset >= all.size())
+            return {};
+        const QFontMetrics metrics(edit()->font());
+        const QRect inside = edit()->contentsRect().marginsRemoved(edit()->textMargins());
+        const int x = inside.left() + metrics.horizontalAdvance(all.left(offset));
+        const QRect local(x, inside.top(), metrics.horizontalAdvance(all.at(offset)), inside.height());
+        return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startOffset, int endOffset) override {
+        edit()->setCursorPosition(endOffset);
+        edit()->setCursorPosition(startOffset);
+    }
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (edit()->isReadOnly())
+            return;
+        const QString all = edit()->text();
+        endOffset = std::clamp(endOffset, 0, int(all.size()));
+        startOffset = std::clamp(startOffset, 0, endOffset);
+        edit()->setText(all.left(startOffset) + text + all.mid(endOffset));
+    }
+};
+
 // A picture box that offers a text to read: the reader gets the whole text, not the picture drawn.
 class PictureAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
@@ -151,7 +252,7 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
         if (action == pressAction())
-            emit label()->clicked();
+            label()->click();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
@@ -159,6 +260,8 @@ public:
 QAccessibleInterface* programInterfaces(const QString& className, QObject* object) {
     if (className == QLatin1String(ComboBox::staticMetaObject.className()))
         return new ComboAccessible(static_cast<QComboBox*>(object));
+    if (className == QLatin1String(QLineEdit::staticMetaObject.className()))
+        return new TextBoxAccessible(static_cast<QLineEdit*>(object));
     if (className == QLatin1String(PictureBox::staticMetaObject.className()))
         return new PictureAccessible(static_cast<PictureBox*>(object));
     if (className == QLatin1String(Label::staticMetaObject.className()) &&
@@ -172,6 +275,7 @@ QAccessibleInterface* programInterfaces(const QString& className, QObject* objec
 void installAccessibleInterfaces() {
     static const bool installed = [] {
         QAccessible::installFactory(programInterfaces);
+        keepFocusNamed();
         return true;
     }();
     (void)installed;

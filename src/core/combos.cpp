@@ -1,5 +1,8 @@
 #include "core/combos.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
 #include <algorithm>
@@ -13,7 +16,35 @@ static void showFromStart(QComboBox* combo) {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     // Connected before any handler, so handlers see the text as the user will.
-    connect(this, &QComboBox::activated, this, [this] { showFromStart(this); });
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        showFromStart(this);
+        if (keyPick_)
+            announce(index);
+        emit picked(index);
+    });
+}
+
+void ComboBox::pick(int index) {
+    setCurrentIndex(index);
+    showFromStart(this);
+    emit picked(index);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* e) {
+    // Keys pressed in the open list go to the list, which a reader follows by itself.
+    keyPick_ = !(view() && view()->isVisible());
+    QComboBox::keyPressEvent(e);
+    keyPick_ = false;
+}
+
+// Told as the focus moving to the entry in the box's list, as when the list is open: readers speak
+// that entry.
+void ComboBox::announce(int index) {
+    if (index < 0 || !view() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(view(), QAccessible::Focus);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ComboBox::wheelEvent(QWheelEvent* e) {
@@ -74,10 +105,15 @@ void clearCombo(QComboBox* combo) {
     combo->blockSignals(blocked);
 }
 
+ComboBox* picker(QComboBox* combo) {
+    return qobject_cast<ComboBox*>(combo);
+}
+
 void selectEntry(QComboBox* combo, int index) {
-    combo->setCurrentIndex(index);
-    showFromStart(combo); // also for a plain QComboBox
-    emit combo->activated(index);
+    ComboBox* box = picker(combo);
+    Q_ASSERT(box);
+    if (box)
+        box->pick(index);
 }
 
 } // namespace qg

@@ -38,6 +38,10 @@ template <class W> static bool takeMouse(W* w, QEvent* event) {
     }
 }
 
+void Label::click() {
+    emit clicked();
+}
+
 bool Label::event(QEvent* e) {
     return takeMouse(this, e) || QLabel::event(e);
 }

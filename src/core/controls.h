@@ -14,6 +14,8 @@ class Label : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+    // What a click does, for a reader's Press.
+    void click();
 signals:
     void clicked();
     void mouseMoved();

@@ -28,7 +28,7 @@ template <class Handler> void guard(Handler&& handler) {
 }
 
 // A slot that runs a handler of `form` inside the guard, for connecting a control to it:
-//   connect(ui.cmbRace, &QComboBox::activated, this, guarded(this, &NewD20Form::cmbRace_click));
+//   connect(picker(ui.cmbRace), &ComboBox::picked, this, guarded(this, &NewD20Form::cmbRace_click));
 template <class F> auto guarded(F* form, void (F::*handler)()) {
     return [form, handler] { guard([form, handler] { (form->*handler)(); }); };
 }

@@ -78,7 +78,7 @@ void NewD20Form::bindView() {
 }
 
 void NewD20Form::connectHandlers() {
-    connect(ui.cmbRace, &QComboBox::activated, this, guarded(this, &NewD20Form::cmbRace_click));
+    connect(picker(ui.cmbRace), &ComboBox::picked, this, guarded(this, &NewD20Form::cmbRace_click));
     connect(ui.cmdRollAtt, &QPushButton::clicked, this, guarded(this, &NewD20Form::cmdRollAtt_Click));
 }
 

@@ -45,9 +45,9 @@ void NewQuelForm::bindView() {
 }
 
 void NewQuelForm::connectHandlers() {
-    connect(ui.cmbRace, &QComboBox::activated, this, guarded(this, &NewQuelForm::cmbRace_click));
-    connect(ui.cmbArchtype, &QComboBox::activated, this, guarded(this, &NewQuelForm::cmbArchtype_click));
-    connect(ui.cmbLangSelection, &QComboBox::activated, this,
+    connect(picker(ui.cmbRace), &ComboBox::picked, this, guarded(this, &NewQuelForm::cmbRace_click));
+    connect(picker(ui.cmbArchtype), &ComboBox::picked, this, guarded(this, &NewQuelForm::cmbArchtype_click));
+    connect(picker(ui.cmbLangSelection), &ComboBox::picked, this,
             guarded(this, &NewQuelForm::cmbLangSelection_click));
 }
 

@@ -54,7 +54,7 @@ void ReligionForm::bindView() {
 }
 
 void ReligionForm::connectHandlers() {
-    connect(ui.cmbDieties, &QComboBox::activated, this, guarded(this, &ReligionForm::cmbDieties_Click));
+    connect(picker(ui.cmbDieties), &ComboBox::picked, this, guarded(this, &ReligionForm::cmbDieties_Click));
 }
 
 void ReligionForm::Form_Load() {

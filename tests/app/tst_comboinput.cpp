@@ -126,7 +126,7 @@ void ComboInputTest::wheelOverAComboWithoutFocusPassesOn() {
 
     WheelCounter behind;
     box->parentWidget()->installEventFilter(&behind);
-    QSignalSpy picks(box, &QComboBox::activated);
+    QSignalSpy picks(picker(box), &ComboBox::picked);
     const QString text = box->currentText();
     const int index = box->currentIndex();
     turnWheel(box, 1);
@@ -149,7 +149,7 @@ void ComboInputTest::wheelTurnsAFocusedCombo() {
     fillIfEmpty(box);
     giveFocus(box);
     QVERIFY(box->hasFocus());
-    QSignalSpy picks(box, &QComboBox::activated);
+    QSignalSpy picks(picker(box), &ComboBox::picked);
     turnWheel(box, 1);
     QCOMPARE(box->currentIndex(), 0);
     turnWheel(box, 1);

@@ -20,8 +20,8 @@ set(allowed_d20 core core/rules d20 d20/rules)
 set(allowed_setting core core/rules setting setting/rules)
 set(allowed_world core core/rules world)
 set(allowed_app ${folders})
-set(core_order windowdesign controls combos textbox accessible style controlfactory readingorder spokennames
-    menus displaychoice x11windowing platform guard builder windowbuilder windowplacement form mdiframe windows)
+set(core_order windowdesign controls combos textbox focusrest accessible style controlfactory readingorder spokennames
+    menus displaychoice x11windowing platform guard builder windowbuilder windowplacement form mdiframe windows keyorder)
 
 # The folder of a path below src/: its directory part.
 function(folder_of path out)

@@ -80,7 +80,7 @@ protected:
         bind(ui.txtFirst, txtFirst);
     }
     void connectHandlers() override {
-        connect(ui.cmbKind, &QComboBox::activated, this, guarded(this, &SheetForm::cmbKind_click));
+        connect(picker(ui.cmbKind), &ComboBox::picked, this, guarded(this, &SheetForm::cmbKind_click));
         connect(ui.txtFirst, &QLineEdit::returnPressed, this, guarded(this, &SheetForm::txtFirst_Return));
     }
     void Form_Load() override {

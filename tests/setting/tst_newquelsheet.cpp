@@ -1,5 +1,6 @@
 // The setting-rules sheet as it opens: its controls, their places and texts, the lists it loads.
 
+#include "core/combos.h"
 #include "setting/quelsheet.h"
 
 #include "core/controls.h"
@@ -216,7 +217,7 @@ void TestNewQuelSheet::reopeningGivesAFreshSheet() {
 
     // The new controls answer each pick once: the race pick selects one archetype and writes its
     // row; the language pick fills exactly one row.
-    QSignalSpy archetypePicks(control(f, cmbArchtype), &QComboBox::activated);
+    QSignalSpy archetypePicks(picker(control(f, cmbArchtype)), &ComboBox::picked);
     QVERIFY(pick(f, cmbRace, "Krograis (Green)"));
     QCOMPARE(archetypePicks.count(), 1);
     QVERIFY(textsOf(f, QuelAttributeBoxes) != QStringList(11, QString()));

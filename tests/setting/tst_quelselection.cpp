@@ -1,5 +1,6 @@
 // Race and archetype selection on the setting-rules sheet.
 
+#include "core/combos.h"
 #include "setting/quelsheet.h"
 
 #include "support/fixtures.h"
@@ -126,7 +127,7 @@ void TestQuelSelection::everyArchetypeWritesItsRowOrNothing() {
 void TestQuelSelection::racePickRunsArchetypeSelectionOnceNested() {
     NewQuelForm& f = open();
     // Archetype selection answers the archetype list's pick signal, which the race pick emits.
-    QSignalSpy archetypePicks(archetypes(f), &QComboBox::activated);
+    QSignalSpy archetypePicks(picker(archetypes(f)), &ComboBox::picked);
     QVERIFY(pick(f, cmbRace, "Krograis (Blue)"));
     QCOMPARE(archetypePicks.count(), 1);
     QCOMPARE(archetypePicks.at(0).at(0).toInt(), 0);
@@ -153,7 +154,7 @@ void TestQuelSelection::peoplesWithoutArchetypes() {
     NewQuelForm& f = open();
     QVERIFY(pick(f, cmbRace, "Krograis (Blue)"));
     const QStringList boatman = textsOf(f, QuelAttributeBoxes);
-    QSignalSpy archetypePicks(archetypes(f), &QComboBox::activated);
+    QSignalSpy archetypePicks(picker(archetypes(f)), &ComboBox::picked);
     QVERIFY(pick(f, cmbRace, people));
     QCOMPARE(archetypes(f)->count(), 0);
     QCOMPARE(archetypes(f)->currentIndex(), -1);
