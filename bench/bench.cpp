@@ -8,10 +8,10 @@
 #include "core/controls.h"
 #include "core/platform.h"
 #include "core/windows.h"
+#include "d20/newd20form.h"
 #include "d20/rules/d20rules.h"
 #include "d20/rules/d20tables.h"
 #include "driving.h"
-#include "sheetboxes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -402,19 +402,20 @@ QWidget* openBare(const Shape& s, QMainWindow* host) {
 
 // The D20 sheet's race pick and roll in plain Qt: widget pointers kept, texts parsed by Qt.
 void wireBareD20(QWidget* sheet, FixedSeedDice& dice) {
-    // The bare sheet's widgets carry the design's names, so the sheet's own constants find them.
+    // The bare sheet's widgets carry the design's names, so the sheet's own declarations find them.
     auto find = [sheet]<class W>(Control<W> c) { return sheet->findChild<W*>(QString::fromLatin1(c.name)); };
-    auto* race = find(frmNewD20::cmbRace);
-    auto* classes = find(frmNewD20::cmbClass);
-    auto* sexes = find(frmNewD20::cmbSex);
-    auto* level = find(frmNewD20::txtLevel);
-    auto* hitPoints = find(frmNewD20::txtHitPoints);
-    auto* gold = find(frmNewD20::txtGold);
+    auto* race = find(frmNewD20.cmbRace);
+    auto* classes = find(frmNewD20.cmbClass);
+    auto* sexes = find(frmNewD20.cmbSex);
+    auto* level = find(frmNewD20.txtLevel);
+    auto* hitPoints = find(frmNewD20.txtHitPoints);
+    auto* gold = find(frmNewD20.txtGold);
     std::array<QLineEdit*, d20::AttributeCount> base{}, modifier{}, modified{};
     for (size_t i = 0; i < base.size(); ++i) {
-        base[i] = find(test::D20BaseBoxes[i]);
-        modifier[i] = find(test::D20ModifierBoxes[i]);
-        modified[i] = find(test::D20ModifiedBoxes[i]);
+        const NewD20View::AttributeBoxes& boxes = NewD20View::Attributes[i];
+        base[i] = find(frmNewD20.*boxes.base);
+        modifier[i] = find(frmNewD20.*boxes.modifier);
+        modified[i] = find(frmNewD20.*boxes.modified);
     }
     auto pickRace = [=] {
         for (QComboBox* c : {classes, sexes})
@@ -465,7 +466,7 @@ void wireBareD20(QWidget* sheet, FixedSeedDice& dice) {
         };
     };
     QObject::connect(race, &QComboBox::activated, race, guarded(pickRace));
-    QObject::connect(find(frmNewD20::cmdRollAtt), &QPushButton::clicked, race, guarded(roll));
+    QObject::connect(find(frmNewD20.cmdRollAtt), &QPushButton::clicked, race, guarded(roll));
 }
 
 // ---- Measuring ----
@@ -610,6 +611,259 @@ const char* met(bool ok) {
     return ok ? "yes" : "**no**";
 }
 
+// ---- The steps of a run ----
+
+// Every window of the program, described once before any timing; saved for the fresh processes.
+QList<Shape> describeEveryWindow() {
+    QList<Shape> shapes;
+    for (auto program = newProgram(); const QString& name : windowNames()) {
+        Form& form = program->show(name);
+        settle();
+        shapes.append(describe(form));
+    }
+    settle();
+    return shapes;
+}
+void save(const QList<Shape>& shapes, const QString& fileName) {
+    QFile file(fileName);
+    QDataStream out(&file);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write the window shapes");
+    out << shapes;
+}
+
+// Start-up and dismissal, each round from nothing.
+void timeStartUp(const QList<Shape>& shapes) {
+    std::unique_ptr<Windows> program;
+    QPointer<QWidget> bare, bareMain;
+    auto tearDown = [&] {
+        program.reset();
+        delete bare.data();
+        delete bareMain.data();
+        settle();
+    };
+    auto quelSplash = [&] {
+        program = newProgram();
+        waitPainted(program->show(QStringLiteral("frmSplash")).window());
+    };
+    auto bareSplash = [&] {
+        waitPainted(bare = openBare(shapeOf(shapes, QStringLiteral("frmSplash")), nullptr));
+    };
+    compare(
+        QStringLiteral("Start-up: window objects created to splash painted"), [] {}, quelSplash, [] {},
+        bareSplash, tearDown);
+    struct OnKey : QObject { // the bare splash: a key that types a character opens the main window
+        Step f;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty())
+                f();
+            return false;
+        }
+    } dismiss;
+    dismiss.f = [&] { bare->close(), bareMain = openBare(shapeOf(shapes, MainWindowName), nullptr); };
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    auto press = [&](QWidget* splash, const std::function<bool(QWidget*)>& main) {
+        QCoreApplication::sendEvent(splash, &key);
+        waitPainted(main);
+    };
+    compare(
+        QStringLiteral("Dismissal: key press on the splash to main window painted"), quelSplash,
+        [&] {
+            press(program->find(QStringLiteral("frmSplash"))->window(),
+                  [](QWidget* w) { return w->window()->objectName() == MainWindowName; });
+        },
+        [&] { bareSplash(), bare->installEventFilter(&dismiss); },
+        [&] { press(bare, [&](QWidget* w) { return bareMain && w->window() == bareMain; }); }, tearDown);
+}
+
+// The running program beside a bare main window. The side not measured is hidden; the side about
+// to be measured is shown and painted whole before its clock starts.
+struct Running {
+    const QList<Shape>& shapes;
+    std::unique_ptr<Windows> program = newProgram();
+    QWidget* quelMain = program->show(MainWindowName).window();
+    QMainWindow* host = static_cast<QMainWindow*>(openBare(shapeOf(shapes, MainWindowName), nullptr));
+    static Step turnTo(QWidget* shown, QWidget* hidden) {
+        return [=] {
+            hidden->hide();
+            if (!shown->isVisible())
+                shown->show(), waitPainted(shown), settle();
+        };
+    }
+    const Step quelTurn = turnTo(quelMain, host), bareTurn = turnTo(host, quelMain);
+    const Shape& shape(const char* name) const { return shapeOf(shapes, QString::fromLatin1(name)); }
+};
+
+void timeOpenings(Running& r) {
+    QPointer<QWidget> bare;
+    for (const char* sheet : {"frmNewD20", "frmNewQuel", "frmEquipmentD20"}) {
+        const QString name = QString::fromLatin1(sheet);
+        compare(
+            QStringLiteral("Opening %1 to painted").arg(name), r.quelTurn,
+            [&] { waitPainted(r.program->show(name).window()); }, r.bareTurn,
+            [&] { waitPainted(bare = openBare(r.shape(sheet), r.host)); },
+            [&] {
+                if (r.program->isLoaded(name))
+                    r.program->find(name)->close();
+                delete bare.data();
+                settle();
+            });
+    }
+}
+
+// A race pick and a roll on both D20 sheets; both sides pick the same peoples in turn.
+void timeD20Sheet(Running& r) {
+    r.bareTurn();
+    FixedSeedDice bareDice;
+    QWidget* bareSheet = openBare(r.shape("frmNewD20"), r.host);
+    wireBareD20(bareSheet, bareDice);
+    r.quelTurn();
+    Form& sheet = r.program->show(QStringLiteral("frmNewD20"));
+    // Both sheets' widgets carry the design's names, so the sheet's own declarations find them.
+    auto find = []<class W>(QWidget* window, Control<W> c) {
+        return window->findChild<W*>(QString::fromLatin1(c.name));
+    };
+    auto* quelRace = find(sheet.window(), frmNewD20.cmbRace);
+    auto* bareRace = find(bareSheet, frmNewD20.cmbRace);
+    const int peoples[2] = {0, quelRace->findText(QStringLiteral("Safazes"))};
+    int pick = 0;
+    // The bare window's plain combo box has no pick of its own: picked as Qt picks on a click.
+    auto pickIn = [](QComboBox* race, int index) {
+        if (picker(race)) {
+            selectEntry(race, index);
+        } else {
+            race->setCurrentIndex(index);
+            emit race->activated(index);
+        }
+    };
+    auto pickRace = [&](QComboBox* race) { return [&, race] { pickIn(race, peoples[pick++ / 2 % 2]); }; };
+    auto timeAction = [&](const char* what, const Step& quelAct, const Step& bareAct) {
+        for (bool painted : {false, true}) {
+            auto until = [painted](const Step& act, QWidget* window) {
+                return [=] { act(), painted ? waitPainted(window) : void(); };
+            };
+            compare(QStringLiteral("D20 sheet: %1 (%2)").arg(what, painted ? "to painted" : "handler"),
+                    r.quelTurn, until(quelAct, sheet.window()), r.bareTurn, until(bareAct, bareSheet),
+                    settle);
+        }
+    };
+    timeAction("race selection", pickRace(quelRace), pickRace(bareRace));
+    for (QWidget* window : {sheet.window(), bareSheet}) {
+        pickIn(find(window, frmNewD20.cmbRace), peoples[1]);
+        auto* classes = find(window, frmNewD20.cmbClass);
+        classes->setCurrentIndex(classes->findText(QStringLiteral("Warrior")));
+    }
+    auto roll = [&](QWidget* window) {
+        return [button = find(window, frmNewD20.cmdRollAtt)] { button->click(); };
+    };
+    timeAction("one ROLL! click", roll(sheet.window()), roll(bareSheet));
+    r.bareTurn();
+    delete bareSheet;
+    r.quelTurn();
+    sheet.window()->close();
+    settle();
+}
+
+// The about box: the program's, and a bare box that draws the same credits through the same
+// platform call, whole, every 41 ms.
+std::pair<Share, Share> shareOfAboutBox(Running& r) {
+    QPointer<QWidget> about;
+    const Share quel = share([&] { about = r.program->show(QStringLiteral("frmAbout")).window(); },
+                             [&](QWidget* w) { return w->window() == about; });
+    about->close();
+    struct Scroller : QWidget {
+        int top = 0;
+        QTimer timer;
+        Scroller() {
+            connect(&timer, &QTimer::timeout, this, [this] { top = (top + 1) % 400, update(); });
+            timer.start(41);
+        }
+        void paintEvent(QPaintEvent*) override {
+            QPainter p(this);
+            p.fillRect(rect(), Qt::black);
+            p.setPen(Qt::yellow);
+            textLayout().drawText(p, rect().translated(0, height() - top), AboutForm::credits());
+        }
+    } scroller;
+    scroller.resize(345, 169);
+    const Share bare = share([&] { scroller.show(); }, [&](QWidget* w) { return w == &scroller; });
+    scroller.hide();
+    scroller.timer.stop();
+    settle();
+    return {quel, bare};
+}
+
+// Every window but the splash and the about box open, the program's and then the bare ones. Ends
+// the running program.
+std::pair<Share, Share> shareOfIdle(Running& r) {
+    const Share quel = share([&] { openEveryday(r.program.get(), r.shapes); });
+    r.program.reset();
+    delete r.host;
+    settle();
+    QList<QPointer<QWidget>> bareWindows;
+    const Share bare = share([&] { bareWindows = openEveryday(nullptr, r.shapes); });
+    for (const QPointer<QWidget>& w : bareWindows)
+        delete w.data();
+    settle();
+    return {quel, bare};
+}
+
+void printTimings() {
+    std::printf(
+        "Qt %s, platform %s, %d runs a figure after %d warm-up runs (fresh processes: %d).\n\n"
+        "| Measurement | quelGen (ms) | bare Qt (ms) | ratio | CPU ratio | paints | target (CPU ratio) "
+        "| met |\n|---|---:|---:|---:|---:|---:|---|---|\n",
+        qVersion(), qPrintable(QGuiApplication::platformName()), opt.reps, opt.warmup, opt.children);
+    for (const Row& r : rows) {
+        const double quel = median(r.quelWall), bare = median(r.bareWall);
+        const double cpuRatio = median(r.quelCpu) / median(r.bareCpu);
+        const QString paints = r.quelPaints < 0
+                                   ? QStringLiteral("-")
+                                   : QStringLiteral("%1 / %2").arg(r.quelPaints).arg(r.barePaints);
+        std::printf("| %s | %.*f | %.*f | %.2f | %.2f | %s | <= 1.3 | %s |\n", qPrintable(r.what),
+                    quel < 10 ? 3 : 1, quel, bare < 10 ? 3 : 1, bare, quel / bare, cpuRatio,
+                    qPrintable(paints), met(cpuRatio <= 1.3));
+    }
+}
+
+void printShares(const std::pair<Share, Share>& about, const std::pair<Share, Share>& idle) {
+    const auto& [quelAbout, bareAbout] = about;
+    const auto& [quelIdle, bareIdle] = idle;
+    std::printf("\n| Processor time | quelGen (%% of a core) | bare Qt (%% of a core) | target | met |\n"
+                "|---|---:|---:|---|---|\n"
+                "| About box scrolling, %d s | %.3f (%ld frames) | %.3f (%ld frames) | < 2 %% | %s |\n",
+                opt.seconds, quelAbout.percent, quelAbout.frames, bareAbout.percent, bareAbout.frames,
+                met(quelAbout.percent < 2));
+    std::printf("| Idle %d s, every window open but splash and about box | %.3f (%ld events, %ld paints, %ld "
+                "timers) | %.3f (%ld events, %ld paints, %ld timers) | 0 | %s |\n",
+                opt.seconds, quelIdle.percent, quelIdle.events, quelIdle.paints, quelIdle.timers,
+                bareIdle.percent, bareIdle.events, bareIdle.paints, bareIdle.timers,
+                met(quelIdle.timers == 0 && quelIdle.paints == 0 && quelIdle.percent < 0.1));
+}
+
+// Cold start (a row of the timings) and memory, from fresh processes.
+void timeFreshProcesses(const QString& shapeFile) {
+    const auto [coldQuel, coldQuelCpu] = children("cold", "quel", shapeFile);
+    const auto [coldBare, coldBareCpu] = children("cold", "bare", shapeFile);
+    rows.append({QStringLiteral("Cold start in a fresh process: QApplication created to splash painted"),
+                 {coldQuel},
+                 {coldQuelCpu},
+                 {coldBare},
+                 {coldBareCpu}});
+}
+void printMemory(const QString& shapeFile) {
+    const auto [hwmQuel, rssQuel] = children("memory", "quel", shapeFile);
+    const auto [hwmBare, rssBare] = children("memory", "bare", shapeFile);
+    const double extra = (hwmQuel - hwmBare) / 1024;
+    std::printf("\n| Memory | quelGen (MB) | bare Qt (MB) | difference | target | met |\n"
+                "|---|---:|---:|---:|---|---|\n"
+                "| Peak resident memory (VmHWM), every window open but splash and about box | %.1f | %.1f | "
+                "%.1f | <= 15 MB more | %s |\n"
+                "| Resident memory at that point (VmRSS) | %.1f | %.1f | %.1f | - | - |\n",
+                hwmQuel / 1024, hwmBare / 1024, extra, met(extra <= 15), rssQuel / 1024, rssBare / 1024,
+                (rssQuel - rssBare) / 1024);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -623,221 +877,21 @@ int main(int argc, char** argv) {
     setUpApplication();
     app.installEventFilter(&watch);
     try {
-        QList<Shape> shapes;
-        for (auto program = newProgram(); const QString& name : windowNames()) {
-            Form& form = program->show(name);
-            settle();
-            shapes.append(describe(form));
-        }
-        settle();
+        const QList<Shape> shapes = describeEveryWindow();
         QTemporaryDir dir;
         const QString shapeFile = dir.filePath(QStringLiteral("windows.bin"));
-        QFile file(shapeFile);
-        QDataStream out(&file);
-        if (!file.open(QIODevice::WriteOnly))
-            throw std::runtime_error("cannot write the window shapes");
-        out << shapes;
-        file.close();
-        auto shape = [&](const char* name) -> const Shape& {
-            return shapeOf(shapes, QString::fromLatin1(name));
-        };
+        save(shapes, shapeFile);
 
-        // Start-up and dismissal, each round from nothing.
-        std::unique_ptr<Windows> program;
-        QPointer<QWidget> bare, bareMain;
-        auto tearDown = [&] {
-            program.reset();
-            delete bare.data();
-            delete bareMain.data();
-            settle();
-        };
-        auto quelSplash = [&] {
-            program = newProgram();
-            waitPainted(program->show(QStringLiteral("frmSplash")).window());
-        };
-        auto bareSplash = [&] { waitPainted(bare = openBare(shape("frmSplash"), nullptr)); };
-        compare(
-            QStringLiteral("Start-up: window objects created to splash painted"), [] {}, quelSplash, [] {},
-            bareSplash, tearDown);
-        struct OnKey : QObject { // the bare splash: a key that types a character opens the main window
-            Step f;
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty())
-                    f();
-                return false;
-            }
-        } dismiss;
-        dismiss.f = [&] { bare->close(), bareMain = openBare(shape("mdiQuellmarMain"), nullptr); };
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        auto press = [&](QWidget* splash, const std::function<bool(QWidget*)>& main) {
-            QCoreApplication::sendEvent(splash, &key);
-            waitPainted(main);
-        };
-        compare(
-            QStringLiteral("Dismissal: key press on the splash to main window painted"), quelSplash,
-            [&] {
-                press(program->find(QStringLiteral("frmSplash"))->window(),
-                      [](QWidget* w) { return w->window()->objectName() == MainWindowName; });
-            },
-            [&] { bareSplash(), bare->installEventFilter(&dismiss); },
-            [&] { press(bare, [&](QWidget* w) { return bareMain && w->window() == bareMain; }); }, tearDown);
-
-        // The running program beside a bare main window. The side not measured is hidden; the
-        // side about to be measured is shown and painted whole before its clock starts.
-        program = newProgram();
-        QWidget* quelMain = program->show(MainWindowName).window();
-        auto* host = static_cast<QMainWindow*>(openBare(shape("mdiQuellmarMain"), nullptr));
-        auto turnTo = [](QWidget* shown, QWidget* hidden) -> Step {
-            return [=] {
-                hidden->hide();
-                if (!shown->isVisible())
-                    shown->show(), waitPainted(shown), settle();
-            };
-        };
-        const Step quelTurn = turnTo(quelMain, host), bareTurn = turnTo(host, quelMain);
-        for (const char* sheet : {"frmNewD20", "frmNewQuel", "frmEquipmentD20"}) {
-            const QString name = QString::fromLatin1(sheet);
-            compare(
-                QStringLiteral("Opening %1 to painted").arg(name), quelTurn,
-                [&] { waitPainted(program->show(name).window()); }, bareTurn,
-                [&] { waitPainted(bare = openBare(shape(sheet), host)); },
-                [&] {
-                    if (program->isLoaded(name))
-                        program->find(name)->close();
-                    delete bare.data();
-                    settle();
-                });
-        }
-
-        // A race pick and a roll on both D20 sheets; both sides pick the same peoples in turn.
-        bareTurn();
-        FixedSeedDice bareDice;
-        QWidget* bareSheet = openBare(shape("frmNewD20"), host);
-        wireBareD20(bareSheet, bareDice);
-        quelTurn();
-        Form& sheet = program->show(QStringLiteral("frmNewD20"));
-        auto* quelRace = test::control(sheet, frmNewD20::cmbRace);
-        auto* bareRace = bareSheet->findChild<QComboBox*>(QString::fromLatin1(frmNewD20::cmbRace.name));
-        const int peoples[2] = {0, quelRace->findText(QStringLiteral("Safazes"))};
-        int pick = 0;
-        // The bare window's plain combo box has no pick of its own: picked as Qt picks on a click.
-        auto pickIn = [](QComboBox* race, int index) {
-            if (picker(race)) {
-                selectEntry(race, index);
-            } else {
-                race->setCurrentIndex(index);
-                emit race->activated(index);
-            }
-        };
-        auto pickRace = [&](QComboBox* race) { return [&, race] { pickIn(race, peoples[pick++ / 2 % 2]); }; };
-        auto timeAction = [&](const char* what, const Step& quelAct, const Step& bareAct) {
-            for (bool painted : {false, true}) {
-                auto until = [painted](const Step& act, QWidget* window) {
-                    return [=] { act(), painted ? waitPainted(window) : void(); };
-                };
-                compare(QStringLiteral("D20 sheet: %1 (%2)").arg(what, painted ? "to painted" : "handler"),
-                        quelTurn, until(quelAct, sheet.window()), bareTurn, until(bareAct, bareSheet),
-                        settle);
-            }
-        };
-        timeAction("race selection", pickRace(quelRace), pickRace(bareRace));
-        for (QWidget* window : {sheet.window(), bareSheet}) {
-            pickIn(window->findChild<QComboBox*>(QStringLiteral("cmbRace")), peoples[1]);
-            auto* classes = window->findChild<QComboBox*>(QStringLiteral("cmbClass"));
-            classes->setCurrentIndex(classes->findText(QStringLiteral("Warrior")));
-        }
-        auto roll = [](QWidget* window) {
-            return
-                [button = window->findChild<QPushButton*>(QStringLiteral("cmdRollAtt"))] { button->click(); };
-        };
-        timeAction("one ROLL! click", roll(sheet.window()), roll(bareSheet));
-        bareTurn();
-        delete bareSheet;
-        quelTurn();
-        sheet.window()->close();
-        settle();
-
-        // The about box: the program's, and a bare box that draws the same credits through the
-        // same platform call, whole, every 41 ms.
-        QPointer<QWidget> about;
-        const Share quelAbout = share([&] { about = program->show(QStringLiteral("frmAbout")).window(); },
-                                      [&](QWidget* w) { return w->window() == about; });
-        about->close();
-        struct Scroller : QWidget {
-            int top = 0;
-            QTimer timer;
-            Scroller() {
-                connect(&timer, &QTimer::timeout, this, [this] { top = (top + 1) % 400, update(); });
-                timer.start(41);
-            }
-            void paintEvent(QPaintEvent*) override {
-                QPainter p(this);
-                p.fillRect(rect(), Qt::black);
-                p.setPen(Qt::yellow);
-                textLayout().drawText(p, rect().translated(0, height() - top), AboutForm::credits());
-            }
-        } scroller;
-        scroller.resize(345, 169);
-        const Share bareAbout = share([&] { scroller.show(); }, [&](QWidget* w) { return w == &scroller; });
-        scroller.hide();
-        scroller.timer.stop();
-        settle();
-
-        const Share quelIdle = share([&] { openEveryday(program.get(), shapes); });
-        program.reset();
-        delete host;
-        settle();
-        QList<QPointer<QWidget>> bareWindows;
-        const Share bareIdle = share([&] { bareWindows = openEveryday(nullptr, shapes); });
-        for (const QPointer<QWidget>& w : bareWindows)
-            delete w.data();
-        settle();
-
-        const auto [coldQuel, coldQuelCpu] = children("cold", "quel", shapeFile);
-        const auto [coldBare, coldBareCpu] = children("cold", "bare", shapeFile);
-        const auto [hwmQuel, rssQuel] = children("memory", "quel", shapeFile);
-        const auto [hwmBare, rssBare] = children("memory", "bare", shapeFile);
-        rows.append({QStringLiteral("Cold start in a fresh process: QApplication created to splash painted"),
-                     {coldQuel},
-                     {coldQuelCpu},
-                     {coldBare},
-                     {coldBareCpu}});
-
-        std::printf(
-            "Qt %s, platform %s, %d runs a figure after %d warm-up runs (fresh processes: %d).\n\n"
-            "| Measurement | quelGen (ms) | bare Qt (ms) | ratio | CPU ratio | paints | target (CPU ratio) "
-            "| met |\n|---|---:|---:|---:|---:|---:|---|---|\n",
-            qVersion(), qPrintable(QGuiApplication::platformName()), opt.reps, opt.warmup, opt.children);
-        for (const Row& r : rows) {
-            const double quel = median(r.quelWall), bare = median(r.bareWall);
-            const double cpuRatio = median(r.quelCpu) / median(r.bareCpu);
-            const QString paints = r.quelPaints < 0
-                                       ? QStringLiteral("-")
-                                       : QStringLiteral("%1 / %2").arg(r.quelPaints).arg(r.barePaints);
-            std::printf("| %s | %.*f | %.*f | %.2f | %.2f | %s | <= 1.3 | %s |\n", qPrintable(r.what),
-                        quel < 10 ? 3 : 1, quel, bare < 10 ? 3 : 1, bare, quel / bare, cpuRatio,
-                        qPrintable(paints), met(cpuRatio <= 1.3));
-        }
-        std::printf("\n| Processor time | quelGen (%% of a core) | bare Qt (%% of a core) | target | met |\n"
-                    "|---|---:|---:|---|---|\n"
-                    "| About box scrolling, %d s | %.3f (%ld frames) | %.3f (%ld frames) | < 2 %% | %s |\n",
-                    opt.seconds, quelAbout.percent, quelAbout.frames, bareAbout.percent, bareAbout.frames,
-                    met(quelAbout.percent < 2));
-        std::printf(
-            "| Idle %d s, every window open but splash and about box | %.3f (%ld events, %ld paints, %ld "
-            "timers) | %.3f (%ld events, %ld paints, %ld timers) | 0 | %s |\n",
-            opt.seconds, quelIdle.percent, quelIdle.events, quelIdle.paints, quelIdle.timers,
-            bareIdle.percent, bareIdle.events, bareIdle.paints, bareIdle.timers,
-            met(quelIdle.timers == 0 && quelIdle.paints == 0 && quelIdle.percent < 0.1));
-        const double extra = (hwmQuel - hwmBare) / 1024;
-        std::printf(
-            "\n| Memory | quelGen (MB) | bare Qt (MB) | difference | target | met |\n"
-            "|---|---:|---:|---:|---|---|\n"
-            "| Peak resident memory (VmHWM), every window open but splash and about box | %.1f | %.1f | "
-            "%.1f | <= 15 MB more | %s |\n"
-            "| Resident memory at that point (VmRSS) | %.1f | %.1f | %.1f | - | - |\n",
-            hwmQuel / 1024, hwmBare / 1024, extra, met(extra <= 15), rssQuel / 1024, rssBare / 1024,
-            (rssQuel - rssBare) / 1024);
+        timeStartUp(shapes);
+        Running running{shapes};
+        timeOpenings(running);
+        timeD20Sheet(running);
+        const auto about = shareOfAboutBox(running);
+        const auto idle = shareOfIdle(running);
+        timeFreshProcesses(shapeFile);
+        printTimings();
+        printShares(about, idle);
+        printMemory(shapeFile);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quelgen-bench: %s\n", e.what());
         return 1;

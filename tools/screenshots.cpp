@@ -116,12 +116,12 @@ void run(qg::Windows& windows, Shooter& shooter) {
     // D20 sheet: a people, a class, a sex, a name, then ROLL!.
     chooseMenu(main, "mnuNewD20");
     qg::Form& d20 = loaded(windows, QStringLiteral("frmNewD20"));
-    pick(d20, qg::frmNewD20::cmbRace, QStringLiteral("Safazes"));
-    pick(d20, qg::frmNewD20::cmbClass, QStringLiteral("Warrior"));
-    pick(d20, qg::frmNewD20::cmbSex, QStringLiteral("Female"));
+    pick(d20, qg::frmNewD20.cmbRace, QStringLiteral("Safazes"));
+    pick(d20, qg::frmNewD20.cmbClass, QStringLiteral("Warrior"));
+    pick(d20, qg::frmNewD20.cmbSex, QStringLiteral("Female"));
     type(d20, "txtName", QStringLiteral("Ysolde"));
     type(d20, "txtAge", QStringLiteral("24"));
-    QTest::mouseClick(need<QPushButton>(d20, qg::frmNewD20::cmdRollAtt.name), Qt::LeftButton);
+    QTest::mouseClick(need<QPushButton>(d20, qg::frmNewD20.cmdRollAtt.name), Qt::LeftButton);
     shooter.shoot(topLevelOf(d20), QStringLiteral("d20-sheet"));
 
     // Equipment, from the sheet's own menu, with a few things ticked.
@@ -138,16 +138,16 @@ void run(qg::Windows& windows, Shooter& shooter) {
     main.window()->activateWindow(); // back to the main window, as a click on it would
     chooseMenu(main, "mnuNewQuel");
     qg::Form& quel = loaded(windows, QStringLiteral("frmNewQuel"));
-    pick(quel, qg::frmNewQuel::cmbRace, QStringLiteral("Safazes"));
-    pick(quel, qg::frmNewQuel::cmbArchtype, QStringLiteral("Archimage"));
-    pick(quel, qg::frmNewQuel::cmbLangSelection, QStringLiteral("High Quellmar"));
+    pick(quel, qg::frmNewQuel.cmbRace, QStringLiteral("Safazes"));
+    pick(quel, qg::frmNewQuel.cmbArchtype, QStringLiteral("Archimage"));
+    pick(quel, qg::frmNewQuel.cmbLangSelection, QStringLiteral("High Quellmar"));
     type(quel, "txtName", QStringLiteral("Ysolde"));
     shooter.shoot(topLevelOf(quel), QStringLiteral("setting-sheet"));
 
     // Religion with a description shown.
     chooseMenu(main, "mnuReligion");
     qg::Form& religion = loaded(windows, QStringLiteral("frmReligion"));
-    pick(religion, qg::frmReligion::cmbDieties, QStringLiteral("Bren"));
+    pick(religion, qg::frmReligion.cmbDieties, QStringLiteral("Bren"));
     shooter.shoot(topLevelOf(religion), QStringLiteral("religion"));
 
     // The colour map, from the maps window's own menu.

@@ -13,17 +13,15 @@
 
 namespace qg {
 
-using namespace frmAbout;
-
 namespace {
 
 // clang-format off
 constexpr ControlDesign Controls[] = {
-    //          name       caption      Left  Top  Width Height Tab
-    pictureBox( picScroll, "",           360,  720, 5175, 2535, 0).colours(Red, Black),
-    label(      Label1,    "Marrowick",  120,    0, 5325,  435, 1).withFont({"MS Sans Serif", 18, true, true})
+    //          name                caption      Left  Top  Width Height Tab
+    pictureBox( frmAbout.picScroll, "",           360,  720, 5175, 2535, 0).colours(Red, Black),
+    label(      frmAbout.Label1,    "Marrowick",  120,    0, 5325,  435, 1).withFont({"MS Sans Serif", 18, true, true})
         .withStyle(Style::AutoSize | Style::Transparent).colours(Red),
-    label(      lblExit,   "EXIT",      5160, 3720,  510,  240, 2).withFont({"MS Sans Serif", 9.75, true})
+    label(      frmAbout.lblExit,   "EXIT",      5160, 3720,  510,  240, 2).withFont({"MS Sans Serif", 9.75, true})
         .withStyle(Style::AutoSize | Style::Transparent).colours(Yellow),
 };
 // clang-format on
@@ -77,7 +75,7 @@ const WindowDesign& AboutForm::formDesign() {
     return Design;
 }
 
-AboutForm::AboutForm() : Form(Design) {
+AboutForm::AboutForm() : Form(Design, ui) {
     passTimer_.setSingleShot(true);
     passTimer_.setTimerType(Qt::PreciseTimer);
     connect(&passTimer_, &QTimer::timeout, this, [this] { guard([this] { scrollPass(); }); });
@@ -93,12 +91,6 @@ AboutForm::AboutForm() : Form(Design) {
             focusOutside_ = lastFocus_ && lastFocus_->isVisible();
         }
     });
-}
-
-void AboutForm::bindView() {
-    bind(ui.picScroll, picScroll);
-    bind(ui.Label1, Label1);
-    bind(ui.lblExit, lblExit);
 }
 
 void AboutForm::connectHandlers() {

@@ -1,6 +1,7 @@
 #pragma once
 // The about box with the scrolling credits.
 
+#include "core/controls.h"
 #include "core/form.h"
 
 #include <QColor>
@@ -13,17 +14,15 @@
 
 namespace qg {
 
-// The about box's controls that code reads, writes or binds.
-namespace frmAbout {
-constexpr Control<PictureBox> picScroll{"picScroll"};
-constexpr Control<Label> Label1{"Label1"}, lblExit{"lblExit"};
-} // namespace frmAbout
-
-// The about box's controls as its code reaches them, while the box is open.
-struct AboutView {
-    PictureBox* picScroll = nullptr;
-    Label *Label1 = nullptr, *lblExit = nullptr;
+// The about box's controls that code reaches, bound while the box is open.
+struct AboutView : FormView {
+    ControlRef<PictureBox> picScroll{this, "picScroll"};
+    ControlRef<Label> Label1{this, "Label1"}, lblExit{this, "lblExit"};
 };
+
+// The controls by name: the design rows refer to them, and so does code that finds them on the open
+// box.
+inline constexpr AboutView frmAbout;
 
 class AboutForm : public Form {
     Q_OBJECT
@@ -50,7 +49,6 @@ protected:
     void Form_Unload() override;
     void Form_Activate() override;
     void Form_MouseMove() override;
-    void bindView() override;
     void connectHandlers() override;
 
 private:

@@ -9,8 +9,6 @@
 
 namespace qg {
 
-namespace frmSplash {
-
 namespace {
 
 constexpr FontDesign Arial8{"Arial", 8.25};
@@ -21,25 +19,25 @@ constexpr FontDesign Arial18Bold{"Arial", 18, true};
 // Every control but the frame sits inside Frame1.
 // clang-format off
 constexpr ControlDesign Controls[] = {
-    //     name              caption                               Left   Top  Width Height Tab
-    frame( Frame1,           "",                                    150,   60, 9585, 4275, 0),
-    image( imgLogo,          ":/splash.jpg",                          0,   75, 5415, 3345).in(Frame1)
+    //     name                      caption                               Left   Top  Width Height Tab
+    frame( frmSplash.Frame1,         "",                                    150,   60, 9585, 4275, 0),
+    image( frmSplash.imgLogo,        ":/splash.jpg",                          0,   75, 5415, 3345).in(frmSplash.Frame1)
         .withStyle(Style::Stretch),
-    label( "lblLicenseTo",   "LicenseTo",                          2400,  240, 6855,  255, 1).in(Frame1)
+    label( "lblLicenseTo",           "LicenseTo",                          2400,  240, 6855,  255, 1).in(frmSplash.Frame1)
         .withFont(Arial8).withStyle(Style::AlignRight),
-    label( "lblQuelWebsite", "Quellmar Website: www.quellmar.net",  150, 3660, 5130,  285, 2).in(Frame1)
+    label( "lblQuelWebsite",         "Quellmar Website: www.quellmar.net",  150, 3660, 5130,  285, 2).in(frmSplash.Frame1)
         .withFont(Arial12Bold).withStyle(Style::AutoSize),
-    label( "lblCompany",     "Company",                            6960, 3240, 2415,  255, 3).in(Frame1)
+    label( "lblCompany",             "Company",                            6960, 3240, 2415,  255, 3).in(frmSplash.Frame1)
         .withFont(Arial8),
-    label( "lblCopyright",   "Copyright",                          6960, 3000, 2415,  255, 4).in(Frame1)
+    label( "lblCopyright",           "Copyright",                          6960, 3000, 2415,  255, 4).in(frmSplash.Frame1)
         .withFont(Arial8),
-    label( lblVersion,       "Version: ALPHA 0.10A",               6855, 2700, 2550,  285, 5).in(Frame1)
+    label( frmSplash.lblVersion,     "Version: ALPHA 0.10A",               6855, 2700, 2550,  285, 5).in(frmSplash.Frame1)
         .withFont(Arial12Bold).withStyle(Style::AlignRight | Style::AutoSize),
-    label( "lblPlatform",    "Platform",                           8160, 2340, 1275,  360, 6).in(Frame1)
+    label( "lblPlatform",            "Platform",                           8160, 2340, 1275,  360, 6).in(frmSplash.Frame1)
         .withFont(Arial15Bold).withStyle(Style::AlignRight | Style::AutoSize),
-    label( "lblQuelGenName", "Quellmar Character",                 6000,  600, 3420,  435, 7).in(Frame1)
+    label( "lblQuelGenName",         "Quellmar Character",                 6000,  600, 3420,  435, 7).in(frmSplash.Frame1)
         .withFont(Arial18Bold).withStyle(Style::AutoSize),
-    label( lblProductName,   "Generator",                          6720, 1080, 1710,  435, 8).in(Frame1)
+    label( frmSplash.lblProductName, "Generator",                          6720, 1080, 1710,  435, 8).in(frmSplash.Frame1)
         .withFont(Arial18Bold).withStyle(Style::AutoSize),
 };
 // clang-format on
@@ -49,21 +47,10 @@ constexpr WindowDesign Design = topLevel("frmSplash", "", Border::FixedDialog, O
 
 } // namespace
 
-} // namespace frmSplash
-
-using namespace frmSplash;
-
-SplashForm::SplashForm() : Form(frmSplash::Design) {}
+SplashForm::SplashForm() : Form(Design, ui) {}
 
 const WindowDesign& SplashForm::formDesign() {
-    return frmSplash::Design;
-}
-
-void SplashForm::bindView() {
-    bind(ui.Frame1, Frame1);
-    bind(ui.imgLogo, imgLogo);
-    bind(ui.lblVersion, lblVersion);
-    bind(ui.lblProductName, lblProductName);
+    return Design;
 }
 
 void SplashForm::connectHandlers() {
@@ -77,7 +64,7 @@ void SplashForm::Form_Load() {
                                .arg(build::VersionMinor)
                                .arg(build::VersionTweak));
     ui.lblProductName->setText(appTitle());
-    for (Label* label : {ui.lblVersion, ui.lblProductName})
+    for (Label* label : {ui.lblVersion.get(), ui.lblProductName.get()})
         label->resize(label->sizeHint());
 }
 

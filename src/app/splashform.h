@@ -1,23 +1,21 @@
 #pragma once
 // The start-up window: a key or a click on the picture or its frame opens the main window.
 
+#include "core/controls.h"
 #include "core/form.h"
 
 namespace qg {
 
-// The splash window's controls that code reads, writes or binds.
-namespace frmSplash {
-constexpr Control<Frame> Frame1{"Frame1"};
-constexpr Control<Image> imgLogo{"imgLogo"};
-constexpr Control<Label> lblVersion{"lblVersion"}, lblProductName{"lblProductName"};
-} // namespace frmSplash
-
-// The splash window's controls as its code reaches them, while the window is open.
-struct SplashView {
-    Frame* Frame1 = nullptr;
-    Image* imgLogo = nullptr;
-    Label *lblVersion = nullptr, *lblProductName = nullptr;
+// The splash window's controls that code reaches, bound while the window is open.
+struct SplashView : FormView {
+    ControlRef<Frame> Frame1{this, "Frame1"};
+    ControlRef<Image> imgLogo{this, "imgLogo"};
+    ControlRef<Label> lblVersion{this, "lblVersion"}, lblProductName{this, "lblProductName"};
 };
+
+// The controls by name: the design rows refer to them, and so does code that finds them on the open
+// window.
+inline constexpr SplashView frmSplash;
 
 class SplashForm : public Form {
     Q_OBJECT
@@ -28,7 +26,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_KeyPress(QKeyEvent* event) override;
-    void bindView() override;
     void connectHandlers() override;
 
 private:

@@ -17,6 +17,10 @@ Form::Form(const WindowDesign& design) : design_(design), placement_(design) {
     setObjectName(QString::fromLatin1(design.name));
 }
 
+Form::Form(const WindowDesign& design, FormView& view) : Form(design) {
+    view_ = &view;
+}
+
 Form::~Form() {
     // The instance ends with the program (or is released); its window goes with it, without events.
     if (window_)
@@ -33,7 +37,6 @@ QWidget* Form::builtControl(const char* name) const {
 }
 
 void Form::viewMismatch(const char* controlName, const char* kind) {
-    viewComplete_ = false;
     if (!builtControl(controlName))
         reportNameError(
             QStringLiteral("%1 has no control named %2.").arg(name(), QLatin1String(controlName)));
@@ -42,10 +45,25 @@ void Form::viewMismatch(const char* controlName, const char* kind) {
                             .arg(name(), QLatin1String(controlName), QLatin1String(kind)));
 }
 
+// Points every entry of the view at the control built for its design row. False, after reporting
+// each, when a row is missing or of another kind than its entry.
+bool Form::bindView() {
+    bool complete = true;
+    for (ViewEntry* e = view_ ? view_->first_ : nullptr; e; e = e->next_) {
+        QWidget* control = builtControl(e->name_);
+        if (control && control->metaObject()->inherits(e->kind_)) {
+            e->widget_ = control;
+        } else {
+            viewMismatch(e->name_, e->kind_->className());
+            complete = false;
+        }
+    }
+    return complete;
+}
+
 void Form::clearView() {
-    for (const auto& clear : viewEntries_)
-        clear();
-    viewEntries_.clear();
+    for (ViewEntry* e = view_ ? view_->first_ : nullptr; e; e = e->next_)
+        e->widget_ = nullptr;
 }
 
 QList<QAction*> Form::menuBarActions() const {
@@ -60,9 +78,7 @@ void Form::load(QMdiArea* area) {
     if (isLoaded())
         return;
     buildWindow(area);
-    viewComplete_ = true;
-    bindView();
-    if (!viewComplete_) {
+    if (!bindView()) {
         discardWindow(); // a view that disagrees with its design opens nothing
         return;
     }

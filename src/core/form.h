@@ -13,8 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
-#include <vector>
+#include <type_traits>
 
 class QAction;
 class QCheckBox;
@@ -28,10 +27,71 @@ class QPushButton;
 
 namespace qg {
 
+class Form;
+class FormView;
+
+// The part of a view's entry that the form binds: the design name, the kind of widget, the widget.
+class ViewEntry {
+public:
+    ViewEntry(const ViewEntry&) = delete;
+    ViewEntry& operator=(const ViewEntry&) = delete;
+
+protected:
+    constexpr ViewEntry(FormView* view, const char* name, const QMetaObject* kind);
+    QWidget* widget_ = nullptr;
+
+private:
+    friend class Form;
+    const char* name_;
+    const QMetaObject* kind_;
+    ViewEntry* next_ = nullptr;
+};
+
+// A window's view: the controls its code reaches, as members declared once, each with its design
+// name (ControlRef). Each member joins the view as it is made; the form points them all at the
+// built controls when the window loads and clears them when it closes. A constexpr instance of the
+// view names the controls for the design rows and for finding them on the open window.
+class FormView {
+public:
+    constexpr FormView() = default;
+    FormView(const FormView&) = delete;
+    FormView& operator=(const FormView&) = delete;
+
+private:
+    friend class ViewEntry;
+    friend class Form;
+    ViewEntry* first_ = nullptr;
+    ViewEntry* last_ = nullptr;
+};
+
+constexpr ViewEntry::ViewEntry(FormView* view, const char* name, const QMetaObject* kind)
+    : name_(name), kind_(kind) {
+    // A constexpr instance only names the controls; it never binds, so it keeps no list.
+    if (std::is_constant_evaluated())
+        return;
+    (view->last_ ? view->last_->next_ : view->first_) = this;
+    view->last_ = this;
+}
+
+// A control that code touches, declared once as a member of its window's view:
+//   ControlRef<QComboBox> cmbRace{this, "cmbRace"};
+// While the window is open it is the widget (ui.cmbRace->currentText()); closed, it is null. As a
+// Control<W> it is the design name that rows and tests take.
+template <class W> class ControlRef : public Control<W>, public ViewEntry {
+public:
+    constexpr ControlRef(FormView* view, const char* name)
+        : Control<W>{name}, ViewEntry(view, name, &W::staticMetaObject) {}
+    W* get() const { return static_cast<W*>(widget_); }
+    operator W*() const { return get(); }
+    W* operator->() const { return get(); }
+};
+
 class Form : public QObject {
     Q_OBJECT
 public:
     explicit Form(const WindowDesign& design);
+    // A window whose code reaches its controls through `view`, a member of the derived form.
+    Form(const WindowDesign& design, FormView& view);
     ~Form() override;
 
     const WindowDesign& design() const { return design_; }
@@ -71,9 +131,6 @@ protected:
     virtual void Form_KeyPress(QKeyEvent*) {}
     virtual void Form_MouseMove() {}
     virtual void Form_Click() {}
-    // Points the window's view at its controls: a list of bind(ui.member, constant), one per entry.
-    // Runs each time the window is loaded, once its controls exist.
-    virtual void bindView() {}
     // Connects control events to handlers; runs after the view is bound, before Form_Load.
     virtual void connectHandlers() {}
     // Called before the widgets are destroyed (after Form_Unload), while the view still holds them.
@@ -81,14 +138,6 @@ protected:
     // The empty window a main window, or a window of its own, is built in.
     virtual QMainWindow* newMainWindow();
 
-    // Points a view entry at the control built for its design row, until the window closes. A row
-    // the design lacks, or of another kind than W, is reported, and the window does not open.
-    template <class W> void bind(W*& entry, Control<W> c) {
-        entry = qobject_cast<W*>(builtControl(c.name));
-        if (!entry)
-            viewMismatch(c.name, W::staticMetaObject.className());
-        viewEntries_.push_back([&entry] { entry = nullptr; });
-    }
 
 private:
     template <class Frame> friend class FormWindow;
@@ -96,6 +145,7 @@ private:
     // The control built for a design row, or null; never reports.
     QWidget* builtControl(const char* name) const;
     void viewMismatch(const char* controlName, const char* kind);
+    bool bindView();
     void clearView();
     void discardWindow();
     void buildWindow(QMdiArea* area);
@@ -109,9 +159,8 @@ private:
     QPointer<QWidget> surface_;
     QHash<QByteArray, QPointer<QWidget>> controls_; // by name, filled when the window is built
     QList<QPointer<QAction>> menuBarActions_;
-    std::vector<std::function<void()>> viewEntries_; // each clears one entry of the view
-    bool viewComplete_ = false;                      // every entry found its control on this load
-    bool windowOpen_ = false;                        // built and not yet reported closed
+    FormView* view_ = nullptr;
+    bool windowOpen_ = false; // built and not yet reported closed
 };
 
 // The on-screen window of a form: a QMainWindow or a QMdiSubWindow that hands its own events to

@@ -16,66 +16,30 @@
 
 namespace qg {
 
-using namespace frmNewD20;
-
 namespace {
 
-// One row per attribute in roll order: the boxes and the values the roll keeps.
-struct AttributeRow {
-    QLineEdit* NewD20View::*baseBox;
-    QLineEdit* NewD20View::*modifierBox;
-    QLineEdit* NewD20View::*modifiedBox;
+// The values the roll keeps for each attribute, in the order of NewD20View::Attributes.
+struct KeptAttribute {
     std::int16_t NewD20Rolls::*base;
     std::int16_t NewD20Rolls::*modifier;
 };
 
 // clang-format off
-constexpr AttributeRow Attributes[] = {
-    {&NewD20View::txtBaseStr, &NewD20View::txtStrModifier, &NewD20View::txtStrMod, &NewD20Rolls::intBaseStr, &NewD20Rolls::intStrModifier},
-    {&NewD20View::txtBaseDex, &NewD20View::txtDexModifier, &NewD20View::txtDexMod, &NewD20Rolls::intBaseDex, &NewD20Rolls::intDexModifier},
-    {&NewD20View::txtBaseCon, &NewD20View::txtConModifier, &NewD20View::txtConMod, &NewD20Rolls::intBaseCon, &NewD20Rolls::intConModifier},
-    {&NewD20View::txtBaseWis, &NewD20View::txtWisModifier, &NewD20View::txtWisMod, &NewD20Rolls::intBaseWis, &NewD20Rolls::intWisModifier},
-    {&NewD20View::txtBaseInt, &NewD20View::txtIntModifier, &NewD20View::txtIntMod, &NewD20Rolls::intBaseInt, &NewD20Rolls::intIntModifier},
-    {&NewD20View::txtBaseCha, &NewD20View::txtChaModifier, &NewD20View::txtChaMod, &NewD20Rolls::intBaseCha, &NewD20Rolls::intChaModifier},
+constexpr KeptAttribute Kept[] = {
+    {&NewD20Rolls::intBaseStr, &NewD20Rolls::intStrModifier},
+    {&NewD20Rolls::intBaseDex, &NewD20Rolls::intDexModifier},
+    {&NewD20Rolls::intBaseCon, &NewD20Rolls::intConModifier},
+    {&NewD20Rolls::intBaseWis, &NewD20Rolls::intWisModifier},
+    {&NewD20Rolls::intBaseInt, &NewD20Rolls::intIntModifier},
+    {&NewD20Rolls::intBaseCha, &NewD20Rolls::intChaModifier},
 };
 // clang-format on
-static_assert(std::size(Attributes) == d20::AttributeCount);
+static_assert(std::size(Kept) == d20::AttributeCount &&
+              std::size(NewD20View::Attributes) == d20::AttributeCount);
 
 } // namespace
 
-NewD20Form::NewD20Form() : Form(formDesign()) {}
-
-void NewD20Form::bindView() {
-    bind(ui.frmCharInfo, frmCharInfo);
-    bind(ui.txtWieght, txtWieght);
-    bind(ui.List2, List2);
-    bind(ui.Label2, Label2);
-    bind(ui.cmbRace, cmbRace);
-    bind(ui.cmbClass, cmbClass);
-    bind(ui.cmbSex, cmbSex);
-    bind(ui.cmdRollAtt, cmdRollAtt);
-    bind(ui.txtLevel, txtLevel);
-    bind(ui.txtHitPoints, txtHitPoints);
-    bind(ui.txtGold, txtGold);
-    bind(ui.txtBaseStr, txtBaseStr);
-    bind(ui.txtStrModifier, txtStrModifier);
-    bind(ui.txtStrMod, txtStrMod);
-    bind(ui.txtBaseDex, txtBaseDex);
-    bind(ui.txtDexModifier, txtDexModifier);
-    bind(ui.txtDexMod, txtDexMod);
-    bind(ui.txtBaseCon, txtBaseCon);
-    bind(ui.txtConModifier, txtConModifier);
-    bind(ui.txtConMod, txtConMod);
-    bind(ui.txtBaseWis, txtBaseWis);
-    bind(ui.txtWisModifier, txtWisModifier);
-    bind(ui.txtWisMod, txtWisMod);
-    bind(ui.txtBaseInt, txtBaseInt);
-    bind(ui.txtIntModifier, txtIntModifier);
-    bind(ui.txtIntMod, txtIntMod);
-    bind(ui.txtBaseCha, txtBaseCha);
-    bind(ui.txtChaModifier, txtChaModifier);
-    bind(ui.txtChaMod, txtChaMod);
-}
+NewD20Form::NewD20Form() : Form(formDesign(), ui) {}
 
 void NewD20Form::connectHandlers() {
     connect(picker(ui.cmbRace), &ComboBox::picked, this, guarded(this, &NewD20Form::cmbRace_click));
@@ -101,7 +65,7 @@ void NewD20Form::cmbRace_click() {
         return;
     appendItems(ui.cmbClass, d20::classList(*race));
     for (int i = 0; i < d20::AttributeCount; ++i)
-        writeText(ui.*Attributes[i].modifierBox, numberText(race->modifiers[size_t(i)]));
+        writeText(ui.*NewD20View::Attributes[i].modifier, numberText(race->modifiers[size_t(i)]));
     appendItems(ui.cmbSex, d20::sexList(*race));
 }
 
@@ -112,13 +76,15 @@ void NewD20Form::cmdRollAtt_Click() {
         if (!isLoaded())
             return;
     } else {
-        for (const AttributeRow& row : Attributes) {
+        for (int i = 0; i < d20::AttributeCount; ++i) {
+            const NewD20View::AttributeBoxes& boxes = NewD20View::Attributes[i];
+            const KeptAttribute& kept = Kept[i];
             const float u = dice().draw();
             const float v = dice().draw();
-            kept_.*row.base = d20::baseScore(u, v);
-            writeText(ui.*row.baseBox, numberText(kept_.*row.base));
-            kept_.*row.modifier = toInt16((ui.*row.modifierBox)->text());
-            writeText(ui.*row.modifiedBox, numberText(add16(kept_.*row.modifier, kept_.*row.base)));
+            kept_.*kept.base = d20::baseScore(u, v);
+            writeText(ui.*boxes.base, numberText(kept_.*kept.base));
+            kept_.*kept.modifier = toInt16((ui.*boxes.modifier)->text());
+            writeText(ui.*boxes.modified, numberText(add16(kept_.*kept.modifier, kept_.*kept.base)));
         }
     }
 

@@ -2,54 +2,66 @@
 // The D20 character sheet: race selection fills the class and sex lists and the modifiers,
 // ROLL! rolls the scores, level, hit points and wealth.
 
+#include "core/controls.h"
 #include "core/form.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <cstdint>
 
 namespace qg {
 
-// The sheet's controls that code reads, writes or binds.
-namespace frmNewD20 {
-constexpr Control<Frame> frmCharInfo{"frmCharInfo"};
-// The stray boxes lying behind the character frame.
-constexpr Control<QLineEdit> txtWieght{"txtWieght"};
-constexpr Control<QListWidget> List2{"List2"};
-constexpr Control<Label> Label2{"Label2"};
-constexpr Control<QComboBox> cmbRace{"cmbRace"}, cmbClass{"cmbClass"}, cmbSex{"cmbSex"};
-constexpr Control<QPushButton> cmdRollAtt{"cmdRollAtt"};
-constexpr Control<QLineEdit> txtLevel{"txtLevel"}, txtHitPoints{"txtHitPoints"}, txtGold{"txtGold"};
-// Base score, race modifier and modified score of each attribute.
-constexpr Control<QLineEdit> txtBaseStr{"txtBaseStr"}, txtStrModifier{"txtStrModifier"},
-    txtStrMod{"txtStrMod"};
-constexpr Control<QLineEdit> txtBaseDex{"txtBaseDex"}, txtDexModifier{"txtDexModifier"},
-    txtDexMod{"txtDexMod"};
-constexpr Control<QLineEdit> txtBaseCon{"txtBaseCon"}, txtConModifier{"txtConModifier"},
-    txtConMod{"txtConMod"};
-constexpr Control<QLineEdit> txtBaseWis{"txtBaseWis"}, txtWisModifier{"txtWisModifier"},
-    txtWisMod{"txtWisMod"};
-constexpr Control<QLineEdit> txtBaseInt{"txtBaseInt"}, txtIntModifier{"txtIntModifier"},
-    txtIntMod{"txtIntMod"};
-constexpr Control<QLineEdit> txtBaseCha{"txtBaseCha"}, txtChaModifier{"txtChaModifier"},
-    txtChaMod{"txtChaMod"};
-} // namespace frmNewD20
-
-// The sheet's controls as its code reaches them, while the sheet is open.
-struct NewD20View {
-    Frame* frmCharInfo = nullptr;
-    QLineEdit* txtWieght = nullptr;
-    QListWidget* List2 = nullptr;
-    Label* Label2 = nullptr;
-    QComboBox *cmbRace = nullptr, *cmbClass = nullptr, *cmbSex = nullptr;
-    QPushButton* cmdRollAtt = nullptr;
-    QLineEdit *txtLevel = nullptr, *txtHitPoints = nullptr, *txtGold = nullptr;
+// The sheet's controls that code reaches, bound while the sheet is open.
+struct NewD20View : FormView {
+    ControlRef<Frame> frmCharInfo{this, "frmCharInfo"};
+    // The stray boxes lying behind the character frame.
+    ControlRef<QLineEdit> txtWieght{this, "txtWieght"};
+    ControlRef<QListWidget> List2{this, "List2"};
+    ControlRef<Label> Label2{this, "Label2"};
+    ControlRef<QComboBox> cmbRace{this, "cmbRace"}, cmbClass{this, "cmbClass"}, cmbSex{this, "cmbSex"};
+    ControlRef<QPushButton> cmdRollAtt{this, "cmdRollAtt"};
+    ControlRef<QLineEdit> txtLevel{this, "txtLevel"}, txtHitPoints{this, "txtHitPoints"},
+        txtGold{this, "txtGold"};
     // Base score, race modifier and modified score of each attribute.
-    QLineEdit *txtBaseStr = nullptr, *txtStrModifier = nullptr, *txtStrMod = nullptr;
-    QLineEdit *txtBaseDex = nullptr, *txtDexModifier = nullptr, *txtDexMod = nullptr;
-    QLineEdit *txtBaseCon = nullptr, *txtConModifier = nullptr, *txtConMod = nullptr;
-    QLineEdit *txtBaseWis = nullptr, *txtWisModifier = nullptr, *txtWisMod = nullptr;
-    QLineEdit *txtBaseInt = nullptr, *txtIntModifier = nullptr, *txtIntMod = nullptr;
-    QLineEdit *txtBaseCha = nullptr, *txtChaModifier = nullptr, *txtChaMod = nullptr;
+    ControlRef<QLineEdit> txtBaseStr{this, "txtBaseStr"}, txtStrModifier{this, "txtStrModifier"},
+        txtStrMod{this, "txtStrMod"};
+    ControlRef<QLineEdit> txtBaseDex{this, "txtBaseDex"}, txtDexModifier{this, "txtDexModifier"},
+        txtDexMod{this, "txtDexMod"};
+    ControlRef<QLineEdit> txtBaseCon{this, "txtBaseCon"}, txtConModifier{this, "txtConModifier"},
+        txtConMod{this, "txtConMod"};
+    ControlRef<QLineEdit> txtBaseWis{this, "txtBaseWis"}, txtWisModifier{this, "txtWisModifier"},
+        txtWisMod{this, "txtWisMod"};
+    ControlRef<QLineEdit> txtBaseInt{this, "txtBaseInt"}, txtIntModifier{this, "txtIntModifier"},
+        txtIntMod{this, "txtIntMod"};
+    ControlRef<QLineEdit> txtBaseCha{this, "txtBaseCha"}, txtChaModifier{this, "txtChaModifier"},
+        txtChaMod{this, "txtChaMod"};
+
+    // One attribute's boxes: base score, race modifier, modified score.
+    struct AttributeBoxes {
+        ControlRef<QLineEdit> NewD20View::*base;
+        ControlRef<QLineEdit> NewD20View::*modifier;
+        ControlRef<QLineEdit> NewD20View::*modified;
+    };
+    // In roll order: Str, Dex, Con, Wis, Int, Cha.
+    static const AttributeBoxes Attributes[6];
 };
+
+// clang-format off
+inline constexpr NewD20View::AttributeBoxes NewD20View::Attributes[6] = {
+    {&NewD20View::txtBaseStr, &NewD20View::txtStrModifier, &NewD20View::txtStrMod},
+    {&NewD20View::txtBaseDex, &NewD20View::txtDexModifier, &NewD20View::txtDexMod},
+    {&NewD20View::txtBaseCon, &NewD20View::txtConModifier, &NewD20View::txtConMod},
+    {&NewD20View::txtBaseWis, &NewD20View::txtWisModifier, &NewD20View::txtWisMod},
+    {&NewD20View::txtBaseInt, &NewD20View::txtIntModifier, &NewD20View::txtIntMod},
+    {&NewD20View::txtBaseCha, &NewD20View::txtChaModifier, &NewD20View::txtChaMod},
+};
+// clang-format on
+
+// The sheet's controls by name: its design rows refer to them, and so does code that finds them on
+// the open sheet.
+inline constexpr NewD20View frmNewD20;
 
 // What a roll keeps across closing and reopening the sheet; only intGold is read back by a roll.
 struct NewD20Rolls {
@@ -68,7 +80,6 @@ public:
     static const WindowDesign& formDesign(); // in newd20design.cpp
 
 protected:
-    void bindView() override;
     void connectHandlers() override;
     void Form_Load() override;
 

@@ -12,37 +12,10 @@
 
 namespace qg {
 
-using namespace frmNewQuel;
-
-namespace {
-
-// The boxes an archetype row is written to, in the row's order.
-constexpr Control<QLineEdit> AttributeBoxes[quel::AttributeCount] = {
-    txtStr, txtDex, txtPer, txtCha, txtInt, txtWil, txtSpd, txtCon, txtCombat, txtMagic, txtHitPoints,
-};
-
-constexpr Control<QLineEdit> LanguageNameBoxes[] = {
-    txtLang1, txtLang2, txtLang3, txtLang4,  txtLang5,  txtLang6,
-    txtLang7, txtLang8, txtLang9, txtLang10, txtLang11, txtLang12,
-};
-static_assert(std::size(LanguageNameBoxes) == std::extent_v<decltype(NewQuelView::languageNameBoxes)>);
-
-} // namespace
-
 const QString NewQuelForm::LanguagesFullMessage =
     QStringLiteral("All twelve language rows are full. Clear a row to add another language.");
 
-NewQuelForm::NewQuelForm() : Form(formDesign()) {}
-
-void NewQuelForm::bindView() {
-    bind(ui.cmbRace, cmbRace);
-    bind(ui.cmbArchtype, cmbArchtype);
-    bind(ui.cmbLangSelection, cmbLangSelection);
-    for (int i = 0; i < quel::AttributeCount; ++i)
-        bind(ui.attributeBoxes[i], AttributeBoxes[i]);
-    for (size_t i = 0; i < std::size(LanguageNameBoxes); ++i)
-        bind(ui.languageNameBoxes[i], LanguageNameBoxes[i]);
-}
+NewQuelForm::NewQuelForm() : Form(formDesign(), ui) {}
 
 void NewQuelForm::connectHandlers() {
     connect(picker(ui.cmbRace), &ComboBox::picked, this, guarded(this, &NewQuelForm::cmbRace_click));
@@ -78,14 +51,15 @@ void NewQuelForm::cmbArchtype_click() {
     if (!row)
         return;
     for (int i = 0; i < quel::AttributeCount; ++i)
-        writeText(ui.attributeBoxes[i], numberText(row->values[i]));
+        writeText(ui.*NewQuelView::AttributeBoxes[i], numberText(row->values[i]));
 }
 
 void NewQuelForm::cmbLangSelection_click() {
     const QString language = ui.cmbLangSelection->currentText();
     if (language.isEmpty())
         return;
-    for (QLineEdit* box : ui.languageNameBoxes) {
+    for (NewQuelView::Box name : NewQuelView::LanguageNameBoxes) {
+        QLineEdit* box = ui.*name;
         if (box->text().isEmpty()) {
             writeText(box, language);
             return;

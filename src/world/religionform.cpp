@@ -8,28 +8,26 @@
 
 namespace qg {
 
-namespace frmReligion {
-
 namespace {
 
 constexpr Control<Frame> frmQuelDieties{"frmQuelDieties"}, DietyInfo{"DietyInfo"};
 
 // clang-format off
 constexpr ControlDesign Controls[] = {
-    //             name             text                 Left   Top  Width Height Tab
-    frame(         frmQuelDieties,  "Quellmar Dieties",   360,  480, 6735, 7215, 0),
-    comboBox(      cmbDieties,      "Dieties",            240,  360, 2775,  315, 1).in(frmQuelDieties),
-    frame(         DietyInfo,       "Diety Information",  240, 1080, 6255, 5895, 2).in(frmQuelDieties),
-    multiLineBox(  txtDietyInfo,    "",                   240,  360, 5775, 5295, 3).in(DietyInfo)
-                                                          .withStyle(Style::WordWrap | Style::NoScrollBars),
-    listBox(       "List1",         "",                  7920, 1440, 1095,  840, 4),
+    //             name                      text                 Left   Top  Width Height Tab
+    frame(         frmQuelDieties,           "Quellmar Dieties",   360,  480, 6735, 7215, 0),
+    comboBox(      frmReligion.cmbDieties,   "Dieties",            240,  360, 2775,  315, 1).in(frmQuelDieties),
+    frame(         DietyInfo,                "Diety Information",  240, 1080, 6255, 5895, 2).in(frmQuelDieties),
+    multiLineBox(  frmReligion.txtDietyInfo, "",                   240,  360, 5775, 5295, 3).in(DietyInfo)
+                                                                   .withStyle(Style::WordWrap | Style::NoScrollBars),
+    listBox(       "List1",                  "",                  7920, 1440, 1095,  840, 4),
 };
 
 // No labels on this window: the combo box gets one of its own, never shown.
 constexpr SpokenName SpokenNames[] = {
-    {cmbDieties,      "Deity"},
-    {txtDietyInfo,    "Diety Information"},
-    {"List1",         "Spare list"},
+    {frmReligion.cmbDieties,   "Deity"},
+    {frmReligion.txtDietyInfo, "Diety Information"},
+    {"List1",                  "Spare list"},
 };
 // clang-format on
 
@@ -38,19 +36,10 @@ constexpr WindowDesign Design = childWindow("frmReligion", "Quellmar Religion", 
 
 } // namespace
 
-} // namespace frmReligion
-
-using namespace frmReligion;
-
-ReligionForm::ReligionForm() : Form(formDesign()) {}
+ReligionForm::ReligionForm() : Form(formDesign(), ui) {}
 
 const WindowDesign& ReligionForm::formDesign() {
-    return frmReligion::Design;
-}
-
-void ReligionForm::bindView() {
-    bind(ui.cmbDieties, cmbDieties);
-    bind(ui.txtDietyInfo, txtDietyInfo);
+    return Design;
 }
 
 void ReligionForm::connectHandlers() {

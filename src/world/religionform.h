@@ -3,19 +3,20 @@
 
 #include "core/form.h"
 
+#include <QComboBox>
+#include <QPlainTextEdit>
+
 namespace qg {
 
-// The browser's controls that code reads, writes or binds.
-namespace frmReligion {
-constexpr Control<QComboBox> cmbDieties{"cmbDieties"};
-constexpr Control<QPlainTextEdit> txtDietyInfo{"txtDietyInfo"};
-} // namespace frmReligion
-
-// The browser's controls as its code reaches them, while the browser is open.
-struct ReligionView {
-    QComboBox* cmbDieties = nullptr;
-    QPlainTextEdit* txtDietyInfo = nullptr;
+// The browser's controls that code reaches, bound while the browser is open.
+struct ReligionView : FormView {
+    ControlRef<QComboBox> cmbDieties{this, "cmbDieties"};
+    ControlRef<QPlainTextEdit> txtDietyInfo{this, "txtDietyInfo"};
 };
+
+// The controls by name: the design rows refer to them, and so does code that finds them on the open
+// window.
+inline constexpr ReligionView frmReligion;
 
 class ReligionForm : public Form {
     Q_OBJECT
@@ -24,7 +25,6 @@ public:
     static const WindowDesign& formDesign();
 
 protected:
-    void bindView() override;
     void connectHandlers() override;
     void Form_Load() override;
 

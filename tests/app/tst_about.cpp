@@ -14,7 +14,7 @@
 
 using namespace qg;
 using namespace qg::test;
-using namespace qg::frmAbout;
+using qg::frmAbout;
 
 namespace {
 
@@ -88,7 +88,7 @@ int drawnPitch(const QFont& font) {
 AboutForm& openAboutIn(test::Program& p, const QString& family) {
     p.clock.ticks = 1000;
     auto& about = p.windows().show<AboutForm>("frmAbout");
-    auto* box = control(about, picScroll);
+    auto* box = control(about, frmAbout.picScroll);
     QFont face = box->font();
     face.setFamily(family);
     box->setFont(face);
@@ -167,7 +167,7 @@ void TestAbout::creditsHaveTheirShape() {
 void TestAbout::creditsMeasureTwentySixLines() {
     test::Program p;
     AboutForm& about = openAbout(p);
-    const QFont font = control(about, picScroll)->font();
+    const QFont font = control(about, frmAbout.picScroll)->font();
     QRect all(0, 0, 0, 0), one(0, 0, 0, 0), widest(0, 0, 0, 0);
     QVERIFY(textLayout().measureText(font, AboutForm::credits(), all));
     QVERIFY(textLayout().measureText(font, QStringLiteral("X\r\n"), one));
@@ -194,21 +194,21 @@ void TestAbout::windowLooksAsDesigned() {
     QCOMPARE(about.surface()->minimumSize(), about.surface()->maximumSize());
     QCOMPARE(about.surface()->palette().color(QPalette::Window), QColor(Qt::black));
 
-    auto* heading = control(about, Label1);
+    auto* heading = control(about, frmAbout.Label1);
     QCOMPARE(heading->text(), QStringLiteral("Marrowick"));
     QCOMPARE(textColour(heading), QColor(Qt::red));
     QCOMPARE(heading->font().pointSizeF(), 18.0);
     QVERIFY(heading->font().bold() && heading->font().italic());
     QVERIFY(!heading->autoFillBackground());
 
-    auto* exit = control(about, lblExit);
+    auto* exit = control(about, frmAbout.lblExit);
     QCOMPARE(exit->text(), QStringLiteral("EXIT"));
     QCOMPARE(textColour(exit), QColor(Qt::yellow));
     QCOMPARE(exit->font().pointSizeF(), 9.75);
     QVERIFY(exit->font().bold() && !exit->font().italic());
 
     // The load step turns the box's text yellow and 14 pt, in the design face and weight.
-    auto* box = control(about, picScroll);
+    auto* box = control(about, frmAbout.picScroll);
     QCOMPARE(box->foreColour(), QColor(Qt::yellow));
     QCOMPARE(box->backColour(), QColor(Qt::black));
     QCOMPARE(box->font().pointSizeF(), 14.0);
@@ -236,7 +236,7 @@ void TestAbout::firstFrameComesAtOnceBelowTheBox() {
     QCOMPARE(about.textRect().Right, InnerBox.width());
     QCOMPARE(about.textRect().Top, InnerBox.height() - 1);
     QCOMPARE(about.textRect().Bottom, InnerBox.height() - 1 + h);
-    QVERIFY(!anyPixelNot(control(about, picScroll)->canvas(), Qt::black));
+    QVERIFY(!anyPixelNot(control(about, frmAbout.picScroll)->canvas(), Qt::black));
     // Nothing more until the next frame is due.
     QVERIFY(!runPass(about));
     QCOMPARE(about.nextPassDelay(), 41);
@@ -282,7 +282,7 @@ void TestAbout::textMovesOnePixelPerFrameAndRestarts() {
         QVERIFY(nextFrame(p, about));
         ++frames;
         if (frames == 30)
-            seenText = anyPixelNot(control(about, picScroll)->canvas(), Qt::black);
+            seenText = anyPixelNot(control(about, frmAbout.picScroll)->canvas(), Qt::black);
         if (about.textRect().Top == inner)
             break;
         QCOMPARE(about.textRect().Top, top - 1);
@@ -319,7 +319,7 @@ void TestAbout::exitColourFollowsThePointer() {
             QTest::mouseMove(control(about, qPrintable(name)), QPoint(2, 2));
         test::settle();
     }
-    QCOMPARE(textColour(control(about, lblExit)), colour);
+    QCOMPARE(textColour(control(about, frmAbout.lblExit)), colour);
     QCOMPARE(p.prompts.beeps, 0);
 }
 
@@ -328,7 +328,7 @@ void TestAbout::exitBeepsOnceAndCloses() {
     QPointer<AboutForm> about = &openAbout(p);
     for (int i = 0; i < 5; ++i)
         nextFrame(p, *about);
-    QTest::mouseClick(control(*about, lblExit), Qt::LeftButton);
+    QTest::mouseClick(control(*about, frmAbout.lblExit), Qt::LeftButton);
     QCOMPARE(p.prompts.beeps, 1);
     test::settle();
     QVERIFY(!about); // released
@@ -452,7 +452,7 @@ void TestAbout::wrappedCreditsAreDrawnToTheirLastLine() {
     test::Program p;
     p.clock.ticks = 1000;
     auto& about = p.windows().show<AboutForm>("frmAbout");
-    auto* box = control(about, picScroll);
+    auto* box = control(about, frmAbout.picScroll);
     QFont face = box->font();
     face.setFamily(QStringLiteral("DejaVu Sans"));
     box->setFont(face);
@@ -490,7 +490,7 @@ void TestAbout::wrappedCreditsAreDrawnToTheirLastLine() {
              "the credits did not roll both addresses into the box within one pass");
     QCOMPARE(about.textRect().Top + 1, top); // the frame on view was drawn one pixel lower
 
-    const QImage& canvas = control(about, picScroll)->canvas();
+    const QImage& canvas = control(about, frmAbout.picScroll)->canvas();
     for (int line : {first, second}) {
         const QImage band = canvas.copy(0, top + firstRow[line] * spacing, canvas.width(), spacing);
         QVERIFY2(anyPixelNot(band, Qt::black), qPrintable(lines[line]));
@@ -514,7 +514,7 @@ void TestAbout::escapeClosesItAsTheCloseCommandDoes() {
     test::Program p;
     QPointer<AboutForm> about = &openAbout(p);
     nextFrame(p, *about);
-    QTest::keyClick(control(*about, picScroll), Qt::Key_Escape);
+    QTest::keyClick(control(*about, frmAbout.picScroll), Qt::Key_Escape);
     QVERIFY(about->stopRequested());
     QVERIFY(!about->isLoaded()); // closed at once, as by the close command
     test::settle();
@@ -528,7 +528,7 @@ void TestAbout::escapeClosesItAsTheCloseCommandDoes() {
 void TestAbout::aReaderCanPressExit() {
     test::Program p;
     QPointer<AboutForm> about = &openAbout(p);
-    QAccessibleInterface* exit = QAccessible::queryAccessibleInterface(control(*about, lblExit));
+    QAccessibleInterface* exit = QAccessible::queryAccessibleInterface(control(*about, frmAbout.lblExit));
     QVERIFY(exit);
     QCOMPARE(exit->role(), QAccessible::StaticText);
     QCOMPARE(exit->text(QAccessible::Name), QStringLiteral("EXIT"));
@@ -546,7 +546,7 @@ void TestAbout::aReaderCanPressExit() {
 void TestAbout::aReaderGetsTheWholeCredits() {
     test::Program p;
     AboutForm& about = openAbout(p);
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(control(about, picScroll));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(control(about, frmAbout.picScroll));
     QVERIFY(box);
     QCOMPARE(box->role(), QAccessible::StaticText);
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Credits"));
@@ -583,7 +583,7 @@ void TestAbout::aReaderGetsAnyPartOfTheCredits() {
     QFETCH(QString, part);
     test::Program p;
     AboutForm& about = openAbout(p);
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(control(about, picScroll));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(control(about, frmAbout.picScroll));
     QAccessibleTextInterface* text = box ? box->textInterface() : nullptr;
     QVERIFY(text);
     // 699 characters less the 26 CRs and the blank last line with its ending.
@@ -595,7 +595,7 @@ void TestAbout::aReaderGetsAnyPartOfTheCredits() {
 void TestAbout::restartHeightGoesByTheDrawnPitch() {
     test::Program p;
     AboutForm& about = openAboutIn(p, QStringLiteral("DejaVu Sans"));
-    auto* box = control(about, picScroll);
+    auto* box = control(about, frmAbout.picScroll);
     QCOMPARE(QFontInfo(box->font()).family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(QFontInfo(box->font()).pixelSize(), 19);
     QCOMPARE(drawnPitch(box->font()), 23);
@@ -606,7 +606,7 @@ void TestAbout::restartHeightGoesByTheDrawnPitch() {
 void TestAbout::lastLineHasJustLeftAtTheRestart() {
     test::Program p;
     AboutForm& about = openAboutIn(p, QStringLiteral("Liberation Sans"));
-    auto* box = control(about, picScroll);
+    auto* box = control(about, frmAbout.picScroll);
     QCOMPARE(QFontInfo(box->font()).family(), QStringLiteral("Liberation Sans"));
     const int pitch = drawnPitch(box->font());
     QCOMPARE(about.textHeight(), 26 * pitch);
@@ -627,7 +627,7 @@ void TestAbout::lastLineHasJustLeftAtTheRestart() {
 void TestAbout::creditsAreDrawnAtTheScreensDensity() {
     test::Program p;
     AboutForm& about = openAbout(p);
-    auto* box = control(about, picScroll);
+    auto* box = control(about, frmAbout.picScroll);
     const qreal ratio = box->devicePixelRatioF();
     if (ratio == 1.0)
         QSKIP("needs QT_SCALE_FACTOR above 1");

@@ -38,7 +38,7 @@ AboutForm& openAbout(Program& p) {
 }
 
 QColor exitColour(const AboutForm& about) {
-    return control(about, frmAbout::lblExit)->palette().color(QPalette::WindowText);
+    return control(about, frmAbout.lblExit)->palette().color(QPalette::WindowText);
 }
 
 // The middle of a control, in the client area's coordinates.
@@ -141,8 +141,8 @@ void AboutInputTest::exitColourFollowsAPointerPath() {
     QVERIFY(!about->stopRequested());
     QCOMPARE(exitColour(*about), colour);
     QVERIFY(about->isScrolling());
-    QCOMPARE(control(*about, frmAbout::picScroll)->foreColour(), QColor(255, 255, 0));
-    QCOMPARE(control(*about, frmAbout::Label1)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(control(*about, frmAbout.picScroll)->foreColour(), QColor(255, 255, 0));
+    QCOMPARE(control(*about, frmAbout.Label1)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 void AboutInputTest::leavingTheWindowFromExitLeavesItRed() {
@@ -305,11 +305,11 @@ void AboutInputTest::otherWindowsStayUsableWhileItScrolls() {
 
     // A click on ROLL! reaches its handler.
     p.dice.realDrawsWhenEmpty = true;
-    QWidget* roll = control(sheet, frmNewD20::cmdRollAtt);
+    QWidget* roll = control(sheet, frmNewD20.cmdRollAtt);
     QTest::mouseClick(mainWindow, Qt::LeftButton, {}, roll->mapTo(main.window(), roll->rect().center()));
     settle();
     // The roll writes the first score before the empty modifier box stops it.
-    QVERIFY(!text(sheet, frmNewD20::txtBaseStr).isEmpty());
+    QVERIFY(!text(sheet, frmNewD20.txtBaseStr).isEmpty());
 
     // The sheet's "&Skills" entry on the main window's menu bar opens the skill list.
     QMenuBar* bar = static_cast<QMainWindow*>(main.window())->menuBar();

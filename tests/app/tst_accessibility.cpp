@@ -197,7 +197,7 @@ private slots:
         auto inFront = [&] {
             const QObjectList order = sheet.surface()->children();
             return box->isVisible() &&
-                   order.indexOf(box) > order.indexOf(control(sheet, frmNewD20::frmCharInfo));
+                   order.indexOf(box) > order.indexOf(control(sheet, frmNewD20.frmCharInfo));
         };
         QVERIFY(inFront());
         auto* edit = qobject_cast<QLineEdit*>(box);
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(!shownToReaders(box));
         // Back behind the frame in the stacking order, where the design leaves it.
         const QObjectList order = sheet.surface()->children();
-        QVERIFY(order.indexOf(box) < order.indexOf(control(sheet, frmNewD20::frmCharInfo)));
+        QVERIFY(order.indexOf(box) < order.indexOf(control(sheet, frmNewD20.frmCharInfo)));
         QVERIFY(!inFront());
     }
 

@@ -162,14 +162,14 @@ void ComboInputTest::wheelTurnsAFocusedCombo() {
 void ComboInputTest::scrollingPastTheRaceKeepsTheAttributes() {
     test::Program p;
     Form& sheet = p.windows().show("frmNewQuel");
-    QVERIFY(test::pick(sheet, frmNewD20::cmbRace, "Safazes"));
+    QVERIFY(test::pick(sheet, frmNewD20.cmbRace, "Safazes"));
     const QStringList boxes = test::namesOf(test::QuelAttributeBoxes);
     const QStringList attributes = test::textsOf(sheet, boxes);
     QVERIFY(!attributes.first().isEmpty());
     giveFocus(control(sheet, "txtName"));
     for (int notch = 0; notch < 4; ++notch)
-        turnWheel(control(sheet, frmNewD20::cmbRace), 1);
-    QCOMPARE(text(sheet, frmNewD20::cmbRace), QString("Safazes"));
+        turnWheel(control(sheet, frmNewD20.cmbRace), 1);
+    QCOMPARE(text(sheet, frmNewD20.cmbRace), QString("Safazes"));
     QCOMPARE(test::textsOf(sheet, boxes), attributes);
 }
 

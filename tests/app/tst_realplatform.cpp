@@ -22,7 +22,7 @@
 
 using namespace qg;
 using namespace qg::test;
-using namespace qg::frmNewD20;
+using qg::frmNewD20;
 
 namespace {
 
@@ -180,12 +180,12 @@ void TestRealPlatform::manyRollsReachEveryBaseScore() {
     Program p;
     RealPlatformInstalled real;
     auto& f = p.windows().show<NewD20Form>(QStringLiteral("frmNewD20"));
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Brados")));
-    QVERIFY(control(f, cmbClass)->count() > 0);
-    QVERIFY(pick(f, cmbClass, control(f, cmbClass)->itemText(0)));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Brados")));
+    QVERIFY(control(f, frmNewD20.cmbClass)->count() > 0);
+    QVERIFY(pick(f, frmNewD20.cmbClass, control(f, frmNewD20.cmbClass)->itemText(0)));
     QSet<int> seen;
     for (int press = 0; press < 300; ++press) {
-        control(f, cmdRollAtt)->click();
+        control(f, frmNewD20.cmdRollAtt)->click();
         for (Control<QLineEdit> box : D20BaseBoxes) {
             bool number = false;
             const int score = text(f, box).toInt(&number);
@@ -224,7 +224,7 @@ void TestRealPlatform::messageBoxHoldsTheHandlerUntilOk() {
     RealPlatformInstalled real;
     auto& f = p.windows().show<NewD20Form>(QStringLiteral("frmNewD20"));
     if (!race.isEmpty())
-        QVERIFY(pick(f, cmbRace, race));
+        QVERIFY(pick(f, frmNewD20.cmbRace, race));
     QWidget* top = f.window();
     QVERIFY(QTest::qWaitForWindowExposed(top));
     QLineEdit* name = control<QLineEdit>(f, "txtName");
@@ -234,7 +234,7 @@ void TestRealPlatform::messageBoxHoldsTheHandlerUntilOk() {
     // Keys reach the name box while no box is up, so that their not reaching it later means something.
     QTest::keyClick(top->windowHandle(), Qt::Key_A, {});
     QCOMPARE(name->text(), QStringLiteral("a"));
-    QCOMPARE(text(f, txtLevel), QString());
+    QCOMPARE(text(f, frmNewD20.txtLevel), QString());
 
     QStringList seen;
     const auto whileUp = [&]() -> bool {
@@ -244,16 +244,16 @@ void TestRealPlatform::messageBoxHoldsTheHandlerUntilOk() {
         QMessageBox* box = boxes.first();
         seen << QStringLiteral("caption=") + box->windowTitle() << QStringLiteral("text=") + box->text()
              << QStringLiteral("modal=%1").arg(QApplication::activeModalWidget() == box);
-        seen << QStringLiteral("level while up=") + text(f, txtLevel);
+        seen << QStringLiteral("level while up=") + text(f, frmNewD20.txtLevel);
         QTest::keyClick(top->windowHandle(), Qt::Key_B, {});
         seen << QStringLiteral("name while up=") + name->text();
-        clickThroughWindow(control(f, cmdRollAtt));
+        clickThroughWindow(control(f, frmNewD20.cmdRollAtt));
         seen << QStringLiteral("boxes after a second click=%1").arg(visibleMessageBoxes().size());
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         return true;
     };
     Poller poller(whileUp);
-    clickThroughWindow(control(f, cmdRollAtt));
+    clickThroughWindow(control(f, frmNewD20.cmdRollAtt));
     QTRY_VERIFY_WITH_TIMEOUT(poller.finished(), 90000);
     QVERIFY2(!poller.timedOut(), "no message box came up");
     const QStringList want{QStringLiteral("caption=quelGen"), QStringLiteral("text=") + message,
@@ -262,7 +262,7 @@ void TestRealPlatform::messageBoxHoldsTheHandlerUntilOk() {
     QCOMPARE(seen, want);
     QTRY_VERIFY_WITH_TIMEOUT(visibleMessageBoxes().isEmpty(), 30000);
     settle();
-    QCOMPARE(text(f, txtLevel), levelAfterOk);
+    QCOMPARE(text(f, frmNewD20.txtLevel), levelAfterOk);
 }
 
 QTEST_MAIN(TestRealPlatform)

@@ -85,8 +85,8 @@ private slots:
         Form& splash = p.windows().show("frmSplash");
         QCOMPARE(p.windows().loadedWindows(), QStringList({"frmSplash"}));
         QVERIFY(!p.windows().find(MainWindowName));
-        QCOMPARE(text(splash, frmSplash::lblVersion), QString("Version " QUELGEN_EXPECTED_VERSION));
-        QCOMPARE(text(splash, frmSplash::lblProductName), QString("quelGen"));
+        QCOMPARE(text(splash, frmSplash.lblVersion), QString("Version " QUELGEN_EXPECTED_VERSION));
+        QCOMPARE(text(splash, frmSplash.lblProductName), QString("quelGen"));
         QCOMPARE(text(splash, "lblLicenseTo"), QString("LicenseTo"));
         QVERIFY(text(splash, "lblQuelWebsite").startsWith("Quellmar Website: "));
         QCOMPARE(splash.window()->windowTitle(), QString());
@@ -97,7 +97,7 @@ private slots:
             if (w->objectName().startsWith("lbl") || w->objectName() == "imgLogo")
                 QCOMPARE(w->parentWidget()->objectName(), QString("Frame1"));
         }
-        QCOMPARE(control(splash, frmSplash::imgLogo)->pixmap().size(), QSize(360, 240));
+        QCOMPARE(control(splash, frmSplash.imgLogo)->pixmap().size(), QSize(360, 240));
     }
 
     void keysThatYieldACharacterDismiss_data() {
@@ -159,7 +159,7 @@ private slots:
     void twoQuickDismissalsShowTheMainWindowOnce() {
         Program p;
         Form& splash = p.windows().show("frmSplash");
-        QWidget* picture = control(splash, frmSplash::imgLogo);
+        QWidget* picture = control(splash, frmSplash.imgLogo);
         QPointer<QWidget> window = splash.window();
         QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(10, 10));
         QVERIFY(window); // closed, not yet deleted: a key may still arrive

@@ -19,7 +19,7 @@ private slots:
 void TestSplashVersion::showsMajorMinorAndRevision() {
     Program p;
     Form& splash = p.windows().show(QStringLiteral("frmSplash"));
-    QCOMPARE(text(splash, frmSplash::lblVersion), QStringLiteral("Version 1.2.4"));
+    QCOMPARE(text(splash, frmSplash.lblVersion), QStringLiteral("Version 1.2.4"));
 }
 
 QTEST_MAIN(TestSplashVersion)

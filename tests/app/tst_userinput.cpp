@@ -129,8 +129,8 @@ private slots:
         test::Program p;
         QWidget* roll = nullptr;
         Form& sheet = focusOn(p, "frmNewD20", "cmdRollAtt", roll);
-        setText(sheet, frmNewD20::cmbClass, QString());
-        setText(sheet, frmNewD20::txtLevel, QStringLiteral("3"));
+        setText(sheet, frmNewD20.cmbClass, QString());
+        setText(sheet, frmNewD20.txtLevel, QStringLiteral("3"));
         QTest::keyPress(roll, key, modifiers);
         // The window system's repeats of a held key: a release and a press, both marked as repeats.
         for (int i = 0; i < repeats; ++i)
@@ -163,15 +163,15 @@ private slots:
         test::Program p;
         QWidget* box = nullptr;
         Form& sheet = focusOn(p, "frmNewD20", control, box);
-        QVERIFY(test::pick(sheet, frmNewD20::cmbRace, QStringLiteral("Safazes")));
-        QVERIFY(test::pick(sheet, frmNewD20::cmbClass, QStringLiteral("Warrior")));
+        QVERIFY(test::pick(sheet, frmNewD20.cmbRace, QStringLiteral("Safazes")));
+        QVERIFY(test::pick(sheet, frmNewD20.cmbClass, QStringLiteral("Warrior")));
         auto* edit = qobject_cast<QLineEdit*>(box);
         QVERIFY(edit);
         edit->clear();
         QTest::keyClicks(edit, typed);
         QCOMPARE(edit->text(), typed);
         p.dice.realDrawsWhenEmpty = true;
-        test::control(sheet, frmNewD20::cmdRollAtt)->click();
+        test::control(sheet, frmNewD20.cmdRollAtt)->click();
         const QString report = "Type mismatch: \"" + typed + "\" is not a number.";
         QCOMPARE(p.prompts.messages.size(), 1);
         QCOMPARE(p.prompts.messages[0].text, report);
@@ -222,12 +222,12 @@ private slots:
         test::Program p;
         QWidget* level = nullptr;
         Form& sheet = focusOn(p, "frmNewD20", "txtLevel", level);
-        QVERIFY(test::pick(sheet, frmNewD20::cmbRace, QStringLiteral("Safazes")));
-        QVERIFY(test::pick(sheet, frmNewD20::cmbClass, QStringLiteral("Warrior")));
-        setText(sheet, frmNewD20::txtLevel, page(10000));
-        QCOMPARE(text(sheet, frmNewD20::txtLevel).size(), 10000);
+        QVERIFY(test::pick(sheet, frmNewD20.cmbRace, QStringLiteral("Safazes")));
+        QVERIFY(test::pick(sheet, frmNewD20.cmbClass, QStringLiteral("Warrior")));
+        setText(sheet, frmNewD20.txtLevel, page(10000));
+        QCOMPARE(text(sheet, frmNewD20.txtLevel).size(), 10000);
         p.dice.realDrawsWhenEmpty = true;
-        control(sheet, frmNewD20::cmdRollAtt)->click();
+        control(sheet, frmNewD20.cmdRollAtt)->click();
         QCOMPARE(p.prompts.messages.size(), 1);
         QCOMPARE(p.prompts.messages[0].text,
                  QStringLiteral(

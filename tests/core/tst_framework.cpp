@@ -55,30 +55,25 @@ constexpr WindowDesign plainDesign = childWindow("frmPlain", "Plain", 4680, 3090
 constexpr WindowDesign toolDesign = topLevel("frmTool", "Tool", Border::FixedSingle, OpenState::Normal,
                                              StartPosition::CenterScreen, 3000, 1500);
 
-constexpr Control<QComboBox> cmbKind{"cmbKind"}, cmbSorted{"cmbSorted"};
-constexpr Control<QLineEdit> txtFirst{"txtFirst"};
+struct SheetView : FormView {
+    ControlRef<QComboBox> cmbKind{this, "cmbKind"}, cmbSorted{this, "cmbSorted"};
+    ControlRef<QLineEdit> txtFirst{this, "txtFirst"};
+};
+constexpr SheetView frmSheet;
 
 // A sheet that keeps a value of its own and notes what its handlers saw.
 class SheetForm : public Form {
     Q_OBJECT
 public:
-    SheetForm() : Form(sheetDesign) {}
+    SheetForm() : Form(sheetDesign, ui) {}
     static const WindowDesign& formDesign() { return sheetDesign; }
     int kept = 0;
     int loads = 0;
     int clicks = 0;
     QStringList picks;
-    struct View {
-        QComboBox *cmbKind = nullptr, *cmbSorted = nullptr;
-        QLineEdit* txtFirst = nullptr;
-    } ui;
+    SheetView ui;
 
 protected:
-    void bindView() override {
-        bind(ui.cmbKind, cmbKind);
-        bind(ui.cmbSorted, cmbSorted);
-        bind(ui.txtFirst, txtFirst);
-    }
     void connectHandlers() override {
         connect(picker(ui.cmbKind), &ComboBox::picked, this, guarded(this, &SheetForm::cmbKind_click));
         connect(ui.txtFirst, &QLineEdit::returnPressed, this, guarded(this, &SheetForm::txtFirst_Return));
@@ -125,21 +120,16 @@ constexpr WindowDesign misnamedDesign = slipWindow("frmMisnamed", "Misnamed", mi
 class MisnamedForm : public Form {
     Q_OBJECT
 public:
-    MisnamedForm() : Form(misnamedDesign) {}
+    MisnamedForm() : Form(misnamedDesign, ui) {}
     static const WindowDesign& formDesign() { return misnamedDesign; }
     bool connected = false;
-    struct View {
-        QComboBox *cmbKnid = nullptr, *txtFirst = nullptr;
-        QComboBox* cmbKind = nullptr;
+    // Entries whose rows are missing or of another kind: caught when the window loads.
+    struct View : FormView {
+        ControlRef<QComboBox> cmbKnid{this, "cmbKnid"}, txtFirst{this, "txtFirst"};
+        ControlRef<QComboBox> cmbKind{this, "cmbKind"};
     } ui;
 
 protected:
-    void bindView() override {
-        // Constants whose rows are missing or of another kind: caught when the window loads.
-        bind(ui.cmbKnid, Control<QComboBox>{"cmbKnid"});
-        bind(ui.txtFirst, Control<QComboBox>{"txtFirst"});
-        bind(ui.cmbKind, cmbKind);
-    }
     void connectHandlers() override { connected = true; }
 };
 
@@ -270,18 +260,19 @@ private slots:
         QCOMPARE(control(sheet, "frmBox")->geometry(), QRect(40, 40, 200, 100));
         QCOMPARE(sheet.window()->objectName(), QString("frmSheet"));
         QCOMPARE(sheet.window()->windowTitle(), QString("Sheet"));
-        QCOMPARE(text(sheet, txtFirst), QString("start"));
+        QCOMPARE(text(sheet, frmSheet.txtFirst), QString("start"));
     }
 
     void tabOrderFollowsTabIndexesAndFocusStartsAtTheLowest() {
         Fixture f;
         Form& sheet = f.windows.show("frmSheet");
-        QWidget* first = control(sheet, txtFirst);
-        QCOMPARE(first->nextInFocusChain(), control(sheet, cmbKind));
+        QWidget* first = control(sheet, frmSheet.txtFirst);
+        QCOMPARE(first->nextInFocusChain(), control(sheet, frmSheet.cmbKind));
         // The combo's line edit is inside it; the next control by tab index is txtSecond.
-        QCOMPARE(control(sheet, cmbKind)->nextInFocusChain()->parentWidget() == control(sheet, cmbKind)
-                     ? control(sheet, cmbKind)->nextInFocusChain()->nextInFocusChain()
-                     : control(sheet, cmbKind)->nextInFocusChain(),
+        QCOMPARE(control(sheet, frmSheet.cmbKind)->nextInFocusChain()->parentWidget() ==
+                         control(sheet, frmSheet.cmbKind)
+                     ? control(sheet, frmSheet.cmbKind)->nextInFocusChain()->nextInFocusChain()
+                     : control(sheet, frmSheet.cmbKind)->nextInFocusChain(),
                  control(sheet, "txtSecond"));
         QCOMPARE(control(sheet, "lblName")->focusPolicy(), Qt::NoFocus);
         QCOMPARE(control(sheet, "frmBox")->focusPolicy(), Qt::NoFocus);
@@ -291,7 +282,7 @@ private slots:
     void combosKeepTheirTextAndSelectNothingWhenFilled() {
         Fixture f;
         Form& sheet = f.windows.show("frmSheet");
-        auto* kind = control(sheet, cmbKind);
+        auto* kind = control(sheet, frmSheet.cmbKind);
         QCOMPARE(kind->count(), 2);
         QCOMPARE(kind->currentIndex(), -1);
         QCOMPARE(kind->currentText(), QString("Kind"));
@@ -310,7 +301,7 @@ private slots:
     void typingRunsNoHandlerButPickingDoes() {
         Fixture f;
         auto& sheet = f.windows.show<SheetForm>("frmSheet");
-        auto* kind = control(sheet, cmbKind);
+        auto* kind = control(sheet, frmSheet.cmbKind);
         kind->setFocus();
         kind->lineEdit()->selectAll();
         QTest::keyClicks(kind, "Warrior");
@@ -324,7 +315,7 @@ private slots:
     void aRunErrorIsReportedAndTheProgramCarriesOn() {
         Fixture f;
         Form& sheet = f.windows.show("frmSheet");
-        auto* first = control(sheet, txtFirst);
+        auto* first = control(sheet, frmSheet.txtFirst);
         first->setText("abc");
         QTest::keyClick(first, Qt::Key_Return);
         QCOMPARE(f.standIns.prompts.messages.size(), 1);
@@ -338,7 +329,7 @@ private slots:
         Fixture f;
         auto& sheet = f.windows.show<SheetForm>("frmSheet");
         QCOMPARE(sheet.loads, 1);
-        auto* kind = control(sheet, cmbKind);
+        auto* kind = control(sheet, frmSheet.cmbKind);
         selectEntry(kind, 1);
         QCOMPARE(sheet.picks, QStringList({"Rogue"}));
         // Text typed into the field is no pick.
@@ -346,8 +337,8 @@ private slots:
         QTest::keyClicks(kind, "Warrior");
         QCOMPARE(sheet.picks, QStringList({"Rogue"}));
         // A run stopped by an error is reported once.
-        control(sheet, txtFirst)->setText("abc");
-        QTest::keyClick(control(sheet, txtFirst), Qt::Key_Return);
+        control(sheet, frmSheet.txtFirst)->setText("abc");
+        QTest::keyClick(control(sheet, frmSheet.txtFirst), Qt::Key_Return);
         QCOMPARE(f.standIns.prompts.messages.size(), 1);
 
         // The controls of the next load answer once each.
@@ -355,10 +346,10 @@ private slots:
         test::settle();
         f.windows.show("frmSheet");
         QCOMPARE(sheet.loads, 2);
-        selectEntry(control(sheet, cmbKind), 0);
+        selectEntry(control(sheet, frmSheet.cmbKind), 0);
         QCOMPARE(sheet.picks, QStringList({"Rogue", "Warrior"}));
-        control(sheet, txtFirst)->setText("abc");
-        QTest::keyClick(control(sheet, txtFirst), Qt::Key_Return);
+        control(sheet, frmSheet.txtFirst)->setText("abc");
+        QTest::keyClick(control(sheet, frmSheet.txtFirst), Qt::Key_Return);
         QCOMPARE(f.standIns.prompts.messages.size(), 2);
         QCOMPARE(sheet.clicks, 0);
     }
@@ -406,22 +397,22 @@ private slots:
         Fixture f;
         auto& sheet = f.windows.show<SheetForm>("frmSheet");
         const QWidget* surface = sheet.surface();
-        QCOMPARE(sheet.ui.cmbKind, surface->findChild<QComboBox*>("cmbKind"));
-        QCOMPARE(sheet.ui.cmbSorted, surface->findChild<QComboBox*>("cmbSorted"));
-        QCOMPARE(sheet.ui.txtFirst, surface->findChild<QLineEdit*>("txtFirst"));
-        QPointer<QLineEdit> first = sheet.ui.txtFirst;
+        QCOMPARE(sheet.ui.cmbKind.get(), surface->findChild<QComboBox*>("cmbKind"));
+        QCOMPARE(sheet.ui.cmbSorted.get(), surface->findChild<QComboBox*>("cmbSorted"));
+        QCOMPARE(sheet.ui.txtFirst.get(), surface->findChild<QLineEdit*>("txtFirst"));
+        QPointer<QLineEdit> first = sheet.ui.txtFirst.get();
         QVERIFY(first);
 
         sheet.close();
-        QCOMPARE(sheet.ui.cmbKind, nullptr);
-        QCOMPARE(sheet.ui.cmbSorted, nullptr);
-        QCOMPARE(sheet.ui.txtFirst, nullptr);
+        QCOMPARE(sheet.ui.cmbKind.get(), nullptr);
+        QCOMPARE(sheet.ui.cmbSorted.get(), nullptr);
+        QCOMPARE(sheet.ui.txtFirst.get(), nullptr);
         test::settle();
         QVERIFY(!first);
 
         f.windows.show("frmSheet");
-        QCOMPARE(sheet.ui.txtFirst, sheet.surface()->findChild<QLineEdit*>("txtFirst"));
-        QVERIFY(sheet.ui.txtFirst);
+        QCOMPARE(sheet.ui.txtFirst.get(), sheet.surface()->findChild<QLineEdit*>("txtFirst"));
+        QVERIFY(sheet.ui.txtFirst.get());
     }
 
     // A view entry the design lacks or has as another kind keeps the window closed: no handler is
@@ -435,7 +426,7 @@ private slots:
         QVERIFY(!misnamed.isLoaded());
         QVERIFY(!misnamed.window());
         QVERIFY(!misnamed.connected);
-        QCOMPARE(misnamed.ui.cmbKind, nullptr); // the entry that did match is cleared with the rest
+        QCOMPARE(misnamed.ui.cmbKind.get(), nullptr); // the entry that did match is cleared with the rest
         QCOMPARE(loaded.count(), 0);
         test::settle();
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -513,17 +504,17 @@ private slots:
         auto& misnamed = f.windows.show<MisnamedForm>("frmMisnamed");
         QVERIFY(!misnamed.isLoaded());
         QVERIFY(!misnamed.connected);
-        QCOMPARE(text(f.windows.show("frmSheet"), txtFirst), QString("start"));
+        QCOMPARE(text(f.windows.show("frmSheet"), frmSheet.txtFirst), QString("start"));
     }
 
     void singleInstanceAndReloadAfterClose() {
         Fixture f;
         auto& sheet = f.windows.show<SheetForm>("frmSheet");
         sheet.kept = 7;
-        control(sheet, txtFirst)->setText("typed");
+        control(sheet, frmSheet.txtFirst)->setText("typed");
         QCOMPARE(&f.windows.show("frmSheet"), static_cast<Form*>(&sheet));
         QCOMPARE(sheet.loads, 1);
-        QCOMPARE(text(sheet, txtFirst), QString("typed"));
+        QCOMPARE(text(sheet, frmSheet.txtFirst), QString("typed"));
         QCOMPARE(f.area()->subWindowList().size(), 1);
 
         sheet.close();
@@ -534,8 +525,8 @@ private slots:
         QCOMPARE(&f.windows.show("frmSheet"), static_cast<Form*>(&sheet));
         QCOMPARE(sheet.loads, 2);
         QCOMPARE(sheet.kept, 7);
-        QCOMPARE(text(sheet, txtFirst), QString("start"));
-        QCOMPARE(control(sheet, cmbKind)->count(), 2);
+        QCOMPARE(text(sheet, frmSheet.txtFirst), QString("start"));
+        QCOMPARE(control(sheet, frmSheet.cmbKind)->count(), 2);
     }
 
     void releasedInstanceStartsAgainFromZero() {

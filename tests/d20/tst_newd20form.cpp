@@ -26,7 +26,7 @@
 using qg::NewD20Form;
 using qg::Prompts;
 using namespace qg::test;
-using namespace qg::frmNewD20;
+using qg::frmNewD20;
 using namespace qg::test::d20fixture;
 
 namespace {
@@ -36,7 +36,7 @@ NewD20Form& openSheet(Program& p) {
 }
 
 void roll(NewD20Form& f) {
-    control(f, cmdRollAtt)->click();
+    control(f, frmNewD20.cmdRollAtt)->click();
 }
 
 // Every text the user can see in a box or combo, by control name.
@@ -65,8 +65,8 @@ struct RollResult {
 // Types the class, sets the level and presses ROLL! with scores of 14, the class table's hit-point
 // draws and its wealth draws; returns what the sheet shows and how many draws the roll took.
 RollResult rollClass(Program& p, NewD20Form& f, const QString& className) {
-    control(f, cmbClass)->setEditText(className);
-    setText(f, txtLevel, QString::number(Level));
+    control(f, frmNewD20.cmbClass)->setEditText(className);
+    setText(f, frmNewD20.txtLevel, QString::number(Level));
     p.dice.draws.clear();
     p.dice.drawsTaken = 0;
     for (int i = 0; i < 12; ++i)
@@ -75,7 +75,7 @@ RollResult rollClass(Program& p, NewD20Form& f, const QString& className) {
     for (float r : WealthDraws)
         p.dice.script({r});
     roll(f);
-    return {text(f, txtHitPoints), text(f, txtGold), p.dice.drawsTaken};
+    return {text(f, frmNewD20.txtHitPoints), text(f, frmNewD20.txtGold), p.dice.drawsTaken};
 }
 
 } // namespace
@@ -150,7 +150,7 @@ void TestNewD20Form::controlsOfEveryKind() {
     const QMap<QString, int> expected{{"frame", 7},  {"text box", 34}, {"combo", 3},
                                       {"label", 23}, {"button", 1},    {"list", 1}};
     QCOMPARE(kinds, expected);
-    QCOMPARE(control(f, List2)->count(), 0);
+    QCOMPARE(control(f, frmNewD20.List2)->count(), 0);
 }
 
 // Where each control stands and which frame holds it is the layout fixture's; the order they are
@@ -160,7 +160,7 @@ void TestNewD20Form::strayBoxesStandBehindTheCharacterFrame() {
     NewD20Form& f = openSheet(p);
     const QObjectList order = f.surface()->children();
     for (const char* stray : {"List2", "Label2", "txtWieght"})
-        QVERIFY(order.indexOf(control(f, stray)) < order.indexOf(control(f, frmCharInfo)));
+        QVERIFY(order.indexOf(control(f, stray)) < order.indexOf(control(f, frmNewD20.frmCharInfo)));
 }
 
 void TestNewD20Form::captionsAndFonts() {
@@ -168,13 +168,13 @@ void TestNewD20Form::captionsAndFonts() {
     NewD20Form& f = openSheet(p);
     QCOMPARE(f.window()->windowTitle(), QStringLiteral("New D20 Character"));
     QCOMPARE(control<QGroupBox>(f, "frmWeapons")->title(), QStringLiteral("Weapons "));
-    QCOMPARE(control(f, frmCharInfo)->title(), QStringLiteral("Character Information"));
+    QCOMPARE(control(f, frmNewD20.frmCharInfo)->title(), QStringLiteral("Character Information"));
     QCOMPARE(control<QGroupBox>(f, "frameArmor")->title(), QStringLiteral("Armor"));
-    QCOMPARE(text(f, Label2), QStringLiteral("Label2"));
+    QCOMPARE(text(f, frmNewD20.Label2), QStringLiteral("Label2"));
     QCOMPARE(text(f, "lblWieght"), QStringLiteral("Wieght"));
     QCOMPARE(text(f, "lblHight"), QStringLiteral("Hight"));
     QCOMPARE(text(f, "Label1"), QStringLiteral("Modifier"));
-    QCOMPARE(text(f, cmdRollAtt), QStringLiteral("ROLL!"));
+    QCOMPARE(text(f, frmNewD20.cmdRollAtt), QStringLiteral("ROLL!"));
     QCOMPARE(text(f, "lblGoldLum"), QStringLiteral("Gold Lumens"));
 
     const QFont gold = control(f, "lblGoldLum")->font();
@@ -182,22 +182,23 @@ void TestNewD20Form::captionsAndFonts() {
     QCOMPARE(gold.pointSizeF(), 9.75);
     QVERIFY(!gold.bold() && !gold.italic());
     QCOMPARE(control(f, "lblName")->font().pointSizeF(), 8.25);
-    QCOMPARE(control(f, txtGold)->font().pointSizeF(), 8.25);
+    QCOMPARE(control(f, frmNewD20.txtGold)->font().pointSizeF(), 8.25);
 }
 
 void TestNewD20Form::combosAreListOrEditable() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(!control(f, cmbRace)->isEditable());
-    for (qg::Control<QComboBox> box : {cmbClass, cmbSex}) {
+    QVERIFY(!control(f, frmNewD20.cmbRace)->isEditable());
+    for (qg::Control<QComboBox> box :
+         std::initializer_list<qg::Control<QComboBox>>{frmNewD20.cmbClass, frmNewD20.cmbSex}) {
         QComboBox* c = control(f, box);
         QVERIFY(c->isEditable());
         QCOMPARE(c->insertPolicy(), QComboBox::NoInsert);
         QCOMPARE(c->completer(), nullptr);
         QCOMPARE(c->count(), 0);
     }
-    QCOMPARE(text(f, cmbClass), QStringLiteral("Class"));
-    QCOMPARE(text(f, cmbSex), QStringLiteral("Sex"));
+    QCOMPARE(text(f, frmNewD20.cmbClass), QStringLiteral("Class"));
+    QCOMPARE(text(f, frmNewD20.cmbSex), QStringLiteral("Sex"));
 }
 
 void TestNewD20Form::tabOrderRunsByTabIndex() {
@@ -250,12 +251,12 @@ void TestNewD20Form::menuBarStandsInTheMainWindow() {
 void TestNewD20Form::loadFillsTheRaceListOnly() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QComboBox* races = control(f, cmbRace);
+    QComboBox* races = control(f, frmNewD20.cmbRace);
     QCOMPARE(races->count(), 42);
     QCOMPARE(races->itemText(13), QStringLiteral("Thaiyeth "));
     QCOMPARE(races->currentIndex(), -1);
-    QCOMPARE(text(f, cmbRace), QString());
-    QCOMPARE(control(f, cmbClass)->count(), 0);
+    QCOMPARE(text(f, frmNewD20.cmbRace), QString());
+    QCOMPARE(control(f, frmNewD20.cmbClass)->count(), 0);
     for (QWidget* w : designControls(f))
         if (auto* e = qobject_cast<QLineEdit*>(w))
             QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
@@ -266,31 +267,31 @@ void TestNewD20Form::loadFillsTheRaceListOnly() {
 void TestNewD20Form::showingAgainKeepsTheSheet() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Netritheth")));
     setText(f, "txtName", QStringLiteral("Ragna"));
-    QVERIFY(pick(f, cmbClass, QStringLiteral("Scout")));
+    QVERIFY(pick(f, frmNewD20.cmbClass, QStringLiteral("Scout")));
     const auto before = texts(f);
     QWidget* window = f.window();
     QCOMPARE(&openSheet(p), &f);
     QCOMPARE(f.window(), window);
     QCOMPARE(texts(f), before);
-    QCOMPARE(control(f, cmbRace)->count(), 42);
+    QCOMPARE(control(f, frmNewD20.cmbRace)->count(), 42);
 }
 
 void TestNewD20Form::reopeningGivesABlankSheetWith42Races() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Brados")));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Brados")));
     setText(f, "txtName", QStringLiteral("Ragna"));
     f.close();
     qg::test::settle();
     QVERIFY(!f.isLoaded());
     QCOMPARE(&openSheet(p), &f);
-    QCOMPARE(control(f, cmbRace)->count(), 42);
-    QCOMPARE(text(f, cmbRace), QString());
+    QCOMPARE(control(f, frmNewD20.cmbRace)->count(), 42);
+    QCOMPARE(text(f, frmNewD20.cmbRace), QString());
     QCOMPARE(text(f, "txtName"), QString());
-    QCOMPARE(text(f, txtStrModifier), QString());
-    QCOMPARE(text(f, cmbClass), QStringLiteral("Class"));
+    QCOMPARE(text(f, frmNewD20.txtStrModifier), QString());
+    QCOMPARE(text(f, frmNewD20.cmbClass), QStringLiteral("Class"));
 }
 
 void TestNewD20Form::raceSelectionFillsListsAndModifiers_data() {
@@ -323,15 +324,16 @@ void TestNewD20Form::raceSelectionFillsListsAndModifiers() {
     QFETCH(QStringList, modifiers);
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, cmbRace, race));
-    QCOMPARE(text(f, cmbRace), race);
-    const QStringList offered = itemsOf(control(f, cmbClass));
+    QVERIFY(pick(f, frmNewD20.cmbRace, race));
+    QCOMPARE(text(f, frmNewD20.cmbRace), race);
+    const QStringList offered = itemsOf(control(f, frmNewD20.cmbClass));
     QCOMPARE(offered.size(), classCount);
     QCOMPARE(offered.mid(offered.size() - classes.size()), classes);
-    QCOMPARE(itemsOf(control(f, cmbSex)), sexes);
+    QCOMPARE(itemsOf(control(f, frmNewD20.cmbSex)), sexes);
     QCOMPARE(textsOf(f, D20ModifierBoxes), modifiers);
     // Nothing chosen; the design texts do not come back.
-    for (qg::Control<QComboBox> box : {cmbClass, cmbSex}) {
+    for (qg::Control<QComboBox> box :
+         std::initializer_list<qg::Control<QComboBox>>{frmNewD20.cmbClass, frmNewD20.cmbSex}) {
         QCOMPARE(control(f, box)->currentIndex(), -1);
         QCOMPARE(text(f, box), QString());
     }
@@ -346,7 +348,7 @@ void TestNewD20Form::raceSelectionTouchesNothingElse() {
                             "txtExp", "Text16", "Text1", "txtWieght"})
         setText(f, box, QStringLiteral("kept"));
     const auto before = texts(f);
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Netritheth")));
     compareExcept(before, texts(f), namesOf(D20ModifierBoxes) + QStringList{"cmbRace", "cmbClass", "cmbSex"});
     QVERIFY(p.prompts.messages.isEmpty());
     QCOMPARE(p.dice.drawsTaken, 0);
@@ -355,48 +357,48 @@ void TestNewD20Form::raceSelectionTouchesNothingElse() {
 void TestNewD20Form::raceSelectionReplacesTheEarlierPeople() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
-    QVERIFY(pick(f, cmbClass, QStringLiteral("Warrior")));
-    control(f, cmbSex)->setEditText(QStringLiteral("Male"));
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Lesogeis")));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, frmNewD20.cmbClass, QStringLiteral("Warrior")));
+    control(f, frmNewD20.cmbSex)->setEditText(QStringLiteral("Male"));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Lesogeis")));
     QCOMPARE(textsOf(f, D20ModifierBoxes), QStringList(6, QStringLiteral("0")));
-    QCOMPARE(control(f, cmbClass)->count(), 19);
-    QCOMPARE(text(f, cmbClass), QString());
-    QCOMPARE(text(f, cmbSex), QString());
+    QCOMPARE(control(f, frmNewD20.cmbClass)->count(), 19);
+    QCOMPARE(text(f, frmNewD20.cmbClass), QString());
+    QCOMPARE(text(f, frmNewD20.cmbSex), QString());
 
     // The same people again gives the same lists and drops the class picked in between.
-    const QStringList classes = itemsOf(control(f, cmbClass));
-    QVERIFY(pick(f, cmbClass, QStringLiteral("Rogue")));
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Lesogeis")));
-    QCOMPARE(itemsOf(control(f, cmbClass)), classes);
-    QCOMPARE(itemsOf(control(f, cmbSex)), (QStringList{"Female", "Male"}));
-    QCOMPARE(text(f, cmbClass), QString());
+    const QStringList classes = itemsOf(control(f, frmNewD20.cmbClass));
+    QVERIFY(pick(f, frmNewD20.cmbClass, QStringLiteral("Rogue")));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Lesogeis")));
+    QCOMPARE(itemsOf(control(f, frmNewD20.cmbClass)), classes);
+    QCOMPARE(itemsOf(control(f, frmNewD20.cmbSex)), (QStringList{"Female", "Male"}));
+    QCOMPARE(text(f, frmNewD20.cmbClass), QString());
 }
 
 void TestNewD20Form::noRaceEmptiesTheCombosAndKeepsModifiers() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
-    QVERIFY(pick(f, cmbClass, QStringLiteral("Scout")));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, frmNewD20.cmbClass, QStringLiteral("Scout")));
     // A race text that names no people: only the emptying happens.
-    qg::selectEntry(control(f, cmbRace), -1);
-    QCOMPARE(text(f, cmbRace), QString());
-    QCOMPARE(control(f, cmbClass)->count(), 0);
-    QCOMPARE(control(f, cmbSex)->count(), 0);
-    QCOMPARE(text(f, cmbClass), QString());
+    qg::selectEntry(control(f, frmNewD20.cmbRace), -1);
+    QCOMPARE(text(f, frmNewD20.cmbRace), QString());
+    QCOMPARE(control(f, frmNewD20.cmbClass)->count(), 0);
+    QCOMPARE(control(f, frmNewD20.cmbSex)->count(), 0);
+    QCOMPARE(text(f, frmNewD20.cmbClass), QString());
     QCOMPARE(textsOf(f, D20ModifierBoxes), (QStringList{"5", "-2", "0", "-1", "0", "-3"}));
 }
 
 void TestNewD20Form::typingInTheClassComboAddsNothing() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
-    QComboBox* classes = control(f, cmbClass);
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Netritheth")));
+    QComboBox* classes = control(f, frmNewD20.cmbClass);
     f.window()->activateWindow();
     classes->setFocus();
     QTest::keyClicks(classes->lineEdit(), QStringLiteral("warrior"));
     QTest::keyClick(classes->lineEdit(), Qt::Key_Return);
-    QCOMPARE(text(f, cmbClass), QStringLiteral("warrior"));
+    QCOMPARE(text(f, frmNewD20.cmbClass), QStringLiteral("warrior"));
     QCOMPARE(classes->count(), 3);
     QCOMPARE(textsOf(f, D20ModifierBoxes), (QStringList{"5", "-2", "0", "-1", "0", "-3"}));
 }
@@ -404,21 +406,21 @@ void TestNewD20Form::typingInTheClassComboAddsNothing() {
 void TestNewD20Form::keysInTheRaceListRunTheSelection() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QComboBox* races = control(f, cmbRace);
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Geiya")));
+    QComboBox* races = control(f, frmNewD20.cmbRace);
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Geiya")));
     QTest::keyClick(races, Qt::Key_Down);
-    QCOMPARE(text(f, cmbRace), QStringLiteral("Movojur"));
+    QCOMPARE(text(f, frmNewD20.cmbRace), QStringLiteral("Movojur"));
     QCOMPARE(textsOf(f, D20ModifierBoxes), (QStringList{"-1", "1", "0", "0", "1", "-1"}));
     QTest::keyClick(races, Qt::Key_Down);
-    QCOMPARE(text(f, cmbRace), QStringLiteral("Netritheth"));
-    QCOMPARE(itemsOf(control(f, cmbClass)), (QStringList{"Barbarian", "Scout", "Warrior"}));
+    QCOMPARE(text(f, frmNewD20.cmbRace), QStringLiteral("Netritheth"));
+    QCOMPARE(itemsOf(control(f, frmNewD20.cmbClass)), (QStringList{"Barbarian", "Scout", "Warrior"}));
 }
 
 void TestNewD20Form::rollFillsEveryBox() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
-    QVERIFY(pick(f, cmbClass, QStringLiteral("Warrior")));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, frmNewD20.cmbClass, QStringLiteral("Warrior")));
     const auto before = texts(f);
     // Str, Dex, Con, Wis, Int, Cha as u then v; then hit points; then six wealth draws.
     p.dice.script({0.5f, 0.25f, 0.25f, 0.0f, 0.9375f, 0.9375f, 0.0f, 0.0f, 0.25f, 0.25f, 0.75f, 0.5f});
@@ -429,9 +431,9 @@ void TestNewD20Form::rollFillsEveryBox() {
     QCOMPARE(p.dice.drawsTaken, 20);
     QCOMPARE(textsOf(f, D20BaseBoxes), (QStringList{"12", "10", "19", "8", "10", "16"}));
     QCOMPARE(textsOf(f, D20ModifiedBoxes), (QStringList{"17", "8", "19", "7", "10", "13"}));
-    QCOMPARE(text(f, txtLevel), QStringLiteral("1"));
-    QCOMPARE(text(f, txtHitPoints), QStringLiteral("24"));
-    QCOMPARE(text(f, txtGold), QStringLiteral("180"));
+    QCOMPARE(text(f, frmNewD20.txtLevel), QStringLiteral("1"));
+    QCOMPARE(text(f, frmNewD20.txtHitPoints), QStringLiteral("24"));
+    QCOMPARE(text(f, frmNewD20.txtGold), QStringLiteral("180"));
     compareExcept(before, texts(f),
                   namesOf(D20BaseBoxes) + namesOf(D20ModifiedBoxes) +
                       QStringList{"txtLevel", "txtHitPoints", "txtGold"});
@@ -459,8 +461,8 @@ void TestNewD20Form::emptyClassShowsTheMessageThenLevelAndGold() {
     QFETCH(QString, goldAfterWarrior);
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, cmbRace, race));
-    QCOMPARE(text(f, cmbClass), QString()); // every race pick leaves the class empty
+    QVERIFY(pick(f, frmNewD20.cmbRace, race));
+    QCOMPARE(text(f, frmNewD20.cmbClass), QString()); // every race pick leaves the class empty
     const auto before = texts(f);
     roll(f);
     QCOMPARE(p.prompts.messages.size(), 1);
@@ -469,22 +471,22 @@ void TestNewD20Form::emptyClassShowsTheMessageThenLevelAndGold() {
     QCOMPARE(m.caption, QStringLiteral("quelGen"));
     QCOMPARE(m.icon, Prompts::Icon::None);
     QCOMPARE(p.dice.drawsTaken, 0);
-    QCOMPARE(text(f, txtLevel), QStringLiteral("1"));
-    QCOMPARE(text(f, txtGold), gold);
+    QCOMPARE(text(f, frmNewD20.txtLevel), QStringLiteral("1"));
+    QCOMPARE(text(f, frmNewD20.txtGold), gold);
     compareExcept(before, texts(f), {"txtLevel", "txtGold"});
 
     // Wealth rolled once is shown again, with the bonus of the people chosen now.
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
-    QVERIFY(pick(f, cmbClass, QStringLiteral("Warrior")));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, frmNewD20.cmbClass, QStringLiteral("Warrior")));
     p.dice.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     p.dice.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
-    QCOMPARE(text(f, txtGold), QStringLiteral("180"));
-    QVERIFY(pick(f, cmbRace, race));
+    QCOMPARE(text(f, frmNewD20.txtGold), QStringLiteral("180"));
+    QVERIFY(pick(f, frmNewD20.cmbRace, race));
     roll(f);
     QCOMPARE(p.prompts.messages.size(), 2);
     QCOMPARE(p.dice.drawsTaken, 20);
-    QCOMPARE(text(f, txtGold), goldAfterWarrior);
+    QCOMPARE(text(f, frmNewD20.txtGold), goldAfterWarrior);
 }
 
 void TestNewD20Form::rollOnAFreshSheetStopsAtTheStrModifier() {
@@ -494,15 +496,15 @@ void TestNewD20Form::rollOnAFreshSheetStopsAtTheStrModifier() {
     p.dice.script({0.5f, 0.25f});
     roll(f);
     QCOMPARE(p.dice.drawsTaken, 2);
-    QCOMPARE(text(f, txtBaseStr), QStringLiteral("12"));
+    QCOMPARE(text(f, frmNewD20.txtBaseStr), QStringLiteral("12"));
     compareExcept(before, texts(f), {"txtBaseStr"});
     QCOMPARE(p.prompts.messages.size(), 1);
     QCOMPARE(p.prompts.messages.first().caption, QStringLiteral("quelGen"));
     QCOMPARE(p.prompts.messages.first().icon, Prompts::Icon::Warning);
     QVERIFY(p.prompts.messages.first().text.contains(u"Type mismatch"));
     // The program carries on: the sheet still works.
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Yaloje")));
-    QCOMPARE(text(f, txtWisModifier), QStringLiteral("1"));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Yaloje")));
+    QCOMPARE(text(f, frmNewD20.txtWisModifier), QStringLiteral("1"));
 }
 
 void TestNewD20Form::unlistedClassRollsOnlyAttributes_data() {
@@ -519,31 +521,31 @@ void TestNewD20Form::unlistedClassRollsOnlyAttributes() {
     QFETCH(QString, classText);
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Geidriyos")));
-    control(f, cmbClass)->setEditText(classText);
-    setText(f, txtHitPoints, QStringLiteral("7"));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Geidriyos")));
+    control(f, frmNewD20.cmbClass)->setEditText(classText);
+    setText(f, frmNewD20.txtHitPoints, QStringLiteral("7"));
     p.dice.script({0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f});
     roll(f);
     QVERIFY(p.prompts.messages.isEmpty());
     QCOMPARE(p.dice.drawsTaken, 12);
     QCOMPARE(textsOf(f, D20BaseBoxes), QStringList(6, QStringLiteral("12")));
     QCOMPARE(textsOf(f, D20ModifiedBoxes), QStringList(6, QStringLiteral("12")));
-    QCOMPARE(text(f, txtLevel), QStringLiteral("1"));
-    QCOMPARE(text(f, txtHitPoints), QStringLiteral("7"));
-    QCOMPARE(text(f, txtGold), QStringLiteral("1000")); // no wealth rolled yet, and the bonus
+    QCOMPARE(text(f, frmNewD20.txtLevel), QStringLiteral("1"));
+    QCOMPARE(text(f, frmNewD20.txtHitPoints), QStringLiteral("7"));
+    QCOMPARE(text(f, frmNewD20.txtGold), QStringLiteral("1000")); // no wealth rolled yet, and the bonus
 }
 
 void TestNewD20Form::crystalmancerIsInTheTable() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Lesogeis")));
-    control(f, cmbClass)->setEditText(QStringLiteral("Magician, Crystalmancer"));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Lesogeis")));
+    control(f, frmNewD20.cmbClass)->setEditText(QStringLiteral("Magician, Crystalmancer"));
     p.dice.script({0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f});
     p.dice.script({0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
     QCOMPARE(p.dice.drawsTaken, 18);
-    QCOMPARE(text(f, txtHitPoints), QStringLiteral("4"));
-    QCOMPARE(text(f, txtGold), QStringLiteral("120"));
+    QCOMPARE(text(f, frmNewD20.txtHitPoints), QStringLiteral("4"));
+    QCOMPARE(text(f, frmNewD20.txtGold), QStringLiteral("120"));
 }
 
 // Texts in a Modifier box (Con, the third rolled) or in the level box, read as numbers or failing.
@@ -593,8 +595,8 @@ void TestNewD20Form::conversions() {
     QFETCH(QString, error);
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Lesogeis")));
-    control(f, cmbClass)->setEditText(QStringLiteral("Magician, Wizard"));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Lesogeis")));
+    control(f, frmNewD20.cmbClass)->setEditText(QStringLiteral("Magician, Wizard"));
     setText(f, qPrintable(box), text);
     const auto before = texts(f);
     // Every score 12; hit points x = 4.25; wealth 4 * 2 + 4.
@@ -609,12 +611,12 @@ void TestNewD20Form::conversions() {
         QCOMPARE(p.dice.drawsTaken, 18);
         QCOMPARE(qg::test::text(f, qPrintable(box)), text); // a box that is read is never rewritten
         if (isModifier) {
-            QCOMPARE(qg::test::text(f, txtConMod), QString::number(12 + value));
-            QCOMPARE(qg::test::text(f, txtHitPoints), QStringLiteral("4"));
+            QCOMPARE(qg::test::text(f, frmNewD20.txtConMod), QString::number(12 + value));
+            QCOMPARE(qg::test::text(f, frmNewD20.txtHitPoints), QStringLiteral("4"));
         } else {
-            QCOMPARE(qg::test::text(f, txtHitPoints), QString::number(4 * value));
+            QCOMPARE(qg::test::text(f, frmNewD20.txtHitPoints), QString::number(4 * value));
         }
-        QCOMPARE(qg::test::text(f, txtGold), QStringLiteral("120"));
+        QCOMPARE(qg::test::text(f, frmNewD20.txtGold), QStringLiteral("120"));
         return;
     }
 
@@ -627,94 +629,94 @@ void TestNewD20Form::conversions() {
         // Str and Dex complete, Con's base written, the rest untouched.
         QCOMPARE(p.dice.drawsTaken, 6);
         compareExcept(before, texts(f), {"txtBaseStr", "txtStrMod", "txtBaseDex", "txtDexMod", "txtBaseCon"});
-        QCOMPARE(qg::test::text(f, txtBaseCon), QStringLiteral("12"));
-        QCOMPARE(qg::test::text(f, txtDexMod), QStringLiteral("12"));
+        QCOMPARE(qg::test::text(f, frmNewD20.txtBaseCon), QStringLiteral("12"));
+        QCOMPARE(qg::test::text(f, frmNewD20.txtDexMod), QStringLiteral("12"));
     } else {
         QCOMPARE(p.dice.drawsTaken, 12);
         compareExcept(before, texts(f), namesOf(D20BaseBoxes) + namesOf(D20ModifiedBoxes));
         QCOMPARE(textsOf(f, D20ModifiedBoxes), QStringList(6, QStringLiteral("12")));
     }
     // No wealth was kept: a roll without a class shows none, Lesogeis having no bonus.
-    setText(f, txtLevel, QStringLiteral("1"));
-    control(f, cmbClass)->setEditText(QString());
+    setText(f, frmNewD20.txtLevel, QStringLiteral("1"));
+    control(f, frmNewD20.cmbClass)->setEditText(QString());
     roll(f);
-    QCOMPARE(qg::test::text(f, txtGold), QStringLiteral("0"));
+    QCOMPARE(qg::test::text(f, frmNewD20.txtGold), QStringLiteral("0"));
 }
 
 void TestNewD20Form::netrithethAtTheLowestLevelOverflows() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
-    QVERIFY(pick(f, cmbClass, QStringLiteral("Barbarian")));
-    setText(f, txtLevel, QStringLiteral("-32768"));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, frmNewD20.cmbClass, QStringLiteral("Barbarian")));
+    setText(f, frmNewD20.txtLevel, QStringLiteral("-32768"));
     for (int i = 0; i < 6; ++i)
         p.dice.script({0.5f, 0.25f});
     p.dice.script({0.25f, 0.5f});
     roll(f);
     QCOMPARE(p.dice.drawsTaken, 14);
-    QCOMPARE(text(f, txtStrMod), QStringLiteral("17"));
-    QCOMPARE(text(f, txtHitPoints), QString());
-    QCOMPARE(text(f, txtGold), QString());
+    QCOMPARE(text(f, frmNewD20.txtStrMod), QStringLiteral("17"));
+    QCOMPARE(text(f, frmNewD20.txtHitPoints), QString());
+    QCOMPARE(text(f, frmNewD20.txtGold), QString());
     QCOMPARE(p.prompts.messages.size(), 1);
     QVERIFY(p.prompts.messages.first().text.contains(u"Overflow"));
 
     // Elsewhere the lowest level is fine, and hit points go beyond 16 bits.
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Segres")));
-    QVERIFY(pick(f, cmbClass, QStringLiteral("Barbarian")));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Segres")));
+    QVERIFY(pick(f, frmNewD20.cmbClass, QStringLiteral("Barbarian")));
     for (int i = 0; i < 6; ++i)
         p.dice.script({0.5f, 0.25f});
     p.dice.script({0.0f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
     QCOMPARE(p.prompts.messages.size(), 1);
-    QCOMPARE(text(f, txtHitPoints), QStringLiteral("-65536"));
-    QCOMPARE(text(f, txtGold), QStringLiteral("120"));
+    QCOMPARE(text(f, frmNewD20.txtHitPoints), QStringLiteral("-65536"));
+    QCOMPARE(text(f, frmNewD20.txtGold), QStringLiteral("120"));
 }
 
 void TestNewD20Form::keptValuesSurviveClosing() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Netritheth")));
-    QVERIFY(pick(f, cmbClass, QStringLiteral("Warrior")));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Netritheth")));
+    QVERIFY(pick(f, frmNewD20.cmbClass, QStringLiteral("Warrior")));
     for (int i = 0; i < 6; ++i)
         p.dice.script({0.5f, 0.25f});
     p.dice.script({0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
-    QCOMPARE(text(f, txtGold), QStringLiteral("180"));
+    QCOMPARE(text(f, frmNewD20.txtGold), QStringLiteral("180"));
     f.close();
     qg::test::settle();
     QCOMPARE(&openSheet(p), &f);
-    QCOMPARE(text(f, txtBaseStr), QString());
-    QCOMPARE(text(f, txtGold), QString());
+    QCOMPARE(text(f, frmNewD20.txtBaseStr), QString());
+    QCOMPARE(text(f, frmNewD20.txtGold), QString());
     // The wealth is what the sheet keeps and shows again: 180 and Movojur's bonus.
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Movojur")));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Movojur")));
     roll(f);
-    QCOMPARE(text(f, txtGold), QStringLiteral("680"));
+    QCOMPARE(text(f, frmNewD20.txtGold), QStringLiteral("680"));
 }
 
 void TestNewD20Form::raceBonusIsShownNeverKept() {
     Program p;
     NewD20Form& f = openSheet(p);
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Movojur")));
-    QVERIFY(pick(f, cmbClass, QStringLiteral("Rogue")));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Movojur")));
+    QVERIFY(pick(f, frmNewD20.cmbClass, QStringLiteral("Rogue")));
     // Scores, hit points, then four wealth draws summing to 2.25: 10 * floor(4 * 2.25 + 4) = 130.
     p.dice.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     p.dice.script({0.25f, 0.5f, 0.4375f, 0.6875f, 0.1875f, 0.9375f});
     roll(f);
-    QCOMPARE(text(f, txtGold), QStringLiteral("630"));
+    QCOMPARE(text(f, frmNewD20.txtGold), QStringLiteral("630"));
 
     // A class without a roll under a people without a bonus shows the wealth alone.
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Lesogeis")));
-    control(f, cmbClass)->setEditText(QStringLiteral("Mystic Warrior"));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Lesogeis")));
+    control(f, frmNewD20.cmbClass)->setEditText(QStringLiteral("Mystic Warrior"));
     p.dice.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
     QCOMPARE(p.dice.drawsTaken, 30);
-    QCOMPARE(text(f, txtGold), QStringLiteral("130"));
+    QCOMPARE(text(f, frmNewD20.txtGold), QStringLiteral("130"));
     // And the other rich people's bonus goes on the same wealth.
-    QVERIFY(pick(f, cmbRace, QStringLiteral("Geidriyos")));
-    control(f, cmbClass)->setEditText(QStringLiteral("Telempath"));
+    QVERIFY(pick(f, frmNewD20.cmbRace, QStringLiteral("Geidriyos")));
+    control(f, frmNewD20.cmbClass)->setEditText(QStringLiteral("Telempath"));
     p.dice.script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     roll(f);
-    QCOMPARE(text(f, txtGold), QStringLiteral("1130"));
+    QCOMPARE(text(f, frmNewD20.txtGold), QStringLiteral("1130"));
 }
 
 void TestNewD20Form::oneGeneratorForTheWholeRun() {
@@ -729,8 +731,8 @@ void TestNewD20Form::oneGeneratorForTheWholeRun() {
                 settle();
             }
             NewD20Form& f = openSheet(p);
-            if (!pick(f, cmbRace, QStringLiteral("Netritheth")) ||
-                !pick(f, cmbClass, QStringLiteral("Warrior")))
+            if (!pick(f, frmNewD20.cmbRace, QStringLiteral("Netritheth")) ||
+                !pick(f, frmNewD20.cmbClass, QStringLiteral("Warrior")))
                 return QStringList();
             roll(f);
             seen << textsOf(f, namesOf(D20BaseBoxes) + QStringList{"txtHitPoints", "txtGold"}).join(u' ');
@@ -753,11 +755,11 @@ void TestNewD20Form::sameClicksGiveTheSameNumbers() {
         NewD20Form& f = openSheet(p);
         QStringList seen;
         for (const char* race : {"Netritheth", "Geidriyos", "Muses"}) {
-            if (!pick(f, cmbRace, QString::fromLatin1(race)))
+            if (!pick(f, frmNewD20.cmbRace, QString::fromLatin1(race)))
                 return QStringList();
-            qg::selectEntry(control(f, cmbClass), 0);
+            qg::selectEntry(control(f, frmNewD20.cmbClass), 0);
             roll(f);
-            seen << textsOf(f, D20BaseBoxes) << text(f, txtHitPoints) << text(f, txtGold);
+            seen << textsOf(f, D20BaseBoxes) << text(f, frmNewD20.txtHitPoints) << text(f, frmNewD20.txtGold);
         }
         return seen;
     };
@@ -781,7 +783,7 @@ void TestNewD20Form::sheetShowsTheRaceTable() {
     QStringList peoples;
     for (const QStringList& row : rows)
         peoples << row.value(RacePeople);
-    const QStringList shown = itemsOf(control(f, cmbRace));
+    const QStringList shown = itemsOf(control(f, frmNewD20.cmbRace));
     QVERIFY2(shown == peoples, mismatch(QStringLiteral("race list"), shown, peoples));
 
     // Every people in turn on the one sheet, so a value left over from the one before shows up too.
@@ -791,13 +793,13 @@ void TestNewD20Form::sheetShowsTheRaceTable() {
         const QStringList classes = row.at(RaceClasses).split(u';');
         QVERIFY2(classes.size() == row.at(RaceClassCount).toInt(),
                  qPrintable(people + QStringLiteral(": fixture count")));
-        QVERIFY2(pick(f, cmbRace, people), qPrintable(people));
+        QVERIFY2(pick(f, frmNewD20.cmbRace, people), qPrintable(people));
 
-        const QStringList classesShown = itemsOf(control(f, cmbClass));
+        const QStringList classesShown = itemsOf(control(f, frmNewD20.cmbClass));
         QVERIFY2(classesShown == classes,
                  mismatch(people + QStringLiteral(" classes"), classesShown, classes));
         const QStringList sexes = row.at(RaceSexes).split(u';');
-        const QStringList sexesShown = itemsOf(control(f, cmbSex));
+        const QStringList sexesShown = itemsOf(control(f, frmNewD20.cmbSex));
         QVERIFY2(sexesShown == sexes, mismatch(people + QStringLiteral(" sexes"), sexesShown, sexes));
         const QStringList modifiers = row.mid(RaceStr, 6);
         const QStringList modifiersShown = textsOf(f, D20ModifierBoxes);
@@ -829,7 +831,7 @@ void TestNewD20Form::rollsFollowTheClassTable() {
             QVERIFY2(!std::isnan(expected),
                      qPrintable(name + QStringLiteral(": unknown formula ") + formula));
 
-            QVERIFY(pick(f, cmbRace, people));
+            QVERIFY(pick(f, frmNewD20.cmbRace, people));
             const RollResult got = rollClass(p, f, name);
             const QStringList shown{QString::number(got.draws), got.hitPoints, got.gold};
             const QStringList wanted{QString::number(12 + 2 + n), hitPointsText(formula, x), goldOf(row)};
@@ -854,7 +856,7 @@ void TestNewD20Form::racialHitPointsBelongToNetrithethAlone() {
     NewD20Form& f = openSheet(p);
     for (const QStringList& row : rows) {
         const QString people = row.value(RacePeople);
-        QVERIFY(pick(f, cmbRace, people));
+        QVERIFY(pick(f, frmNewD20.cmbRace, people));
         const QString expected = people == u"Netritheth" ? racial : plain;
         const QString shown = rollClass(p, f, QStringLiteral("Barbarian")).hitPoints;
         QVERIFY2(shown == expected, mismatch(people + QStringLiteral(" hit points"), {shown}, {expected}));

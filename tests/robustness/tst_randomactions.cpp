@@ -468,7 +468,7 @@ void RandomActionsTest::start() {
     if (dice_->chance(50))
         QTest::keyClick(splash.window(), char('a' + dice_->below(26)));
     else
-        QTest::mouseClick(control(splash, frmSplash::imgLogo), Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseClick(control(splash, frmSplash.imgLogo), Qt::LeftButton, {}, QPoint(20, 20));
     settle();
 }
 
@@ -838,14 +838,14 @@ void RandomActionsTest::typeText() {
 
 void RandomActionsTest::roll() {
     Form* d20 = program_->windows().find(QStringLiteral("frmNewD20"));
-    auto* button = d20 ? control(*d20, frmNewD20::cmdRollAtt) : nullptr;
+    auto* button = d20 ? control(*d20, frmNewD20.cmdRollAtt) : nullptr;
     if (!button || !button->isVisible()) {
         describe(QStringLiteral("ROLL!: the D20 sheet is not open"));
         return;
     }
     QString what = QStringLiteral("click ROLL! (class \"%1\", race \"%2\", level \"%3\")")
-                       .arg(text(*d20, frmNewD20::cmbClass), text(*d20, frmNewD20::cmbRace),
-                            text(*d20, frmNewD20::txtLevel));
+                       .arg(text(*d20, frmNewD20.cmbClass), text(*d20, frmNewD20.cmbRace),
+                            text(*d20, frmNewD20.txtLevel));
     what += closeWhileBoxShown(d20);
     describe(what);
     allowed_ = allowedForRoll();
@@ -958,7 +958,7 @@ void RandomActionsTest::changeSubWindowState() {
 
 void RandomActionsTest::aboutExit() {
     Form* about = program_->windows().find(QStringLiteral("frmAbout"));
-    QWidget* exit = about && about->isLoaded() ? control(*about, frmAbout::lblExit) : nullptr;
+    QWidget* exit = about && about->isLoaded() ? control(*about, frmAbout.lblExit) : nullptr;
     if (!exit) {
         describe(QStringLiteral("EXIT: the about box is not open"));
         return;

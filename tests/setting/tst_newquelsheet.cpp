@@ -14,7 +14,7 @@
 
 using namespace qg;
 using namespace qg::test;
-using namespace qg::frmNewQuel;
+using qg::frmNewQuel;
 
 class TestNewQuelSheet : public QuelSheetTest {
     Q_OBJECT
@@ -175,13 +175,13 @@ void TestNewQuelSheet::tabOrder() {
 
 void TestNewQuelSheet::loadFillsRaceAndLanguageLists() {
     NewQuelForm& f = open();
-    auto* race = control(f, cmbRace);
+    auto* race = control(f, frmNewQuel.cmbRace);
     QCOMPARE(race->count(), 82); // each people in its place: tst_quelselection
 
-    auto* languages = control(f, cmbLangSelection);
+    auto* languages = control(f, frmNewQuel.cmbLangSelection);
     QCOMPARE(itemsOf(languages), (QStringList{"Common Quellmar", "High Quellmar"}));
 
-    auto* archetypes = control(f, cmbArchtype);
+    auto* archetypes = control(f, frmNewQuel.cmbArchtype);
     QCOMPARE(archetypes->count(), 0);
     for (QComboBox* combo : {race, archetypes, languages}) {
         QCOMPARE(combo->currentIndex(), -1);
@@ -195,8 +195,8 @@ void TestNewQuelSheet::loadFillsRaceAndLanguageLists() {
 void TestNewQuelSheet::reopeningGivesAFreshSheet() {
     NewQuelForm& f = open();
     setText(f, "txtName", "Ilsa");
-    QVERIFY(pick(f, cmbRace, "Krograis (Blue)"));
-    QVERIFY(pick(f, cmbLangSelection, "High Quellmar"));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, "Krograis (Blue)"));
+    QVERIFY(pick(f, frmNewQuel.cmbLangSelection, "High Quellmar"));
     setText(f, "Text22", "3");
     f.close();
     settle();
@@ -205,25 +205,25 @@ void TestNewQuelSheet::reopeningGivesAFreshSheet() {
     NewQuelForm& again = open();
     QCOMPARE(&again, &f);
     QCOMPARE(text(f, "txtName"), QString());
-    QCOMPARE(text(f, cmbRace), QStringLiteral("Race"));
-    QCOMPARE(text(f, cmbArchtype), QString());
-    QCOMPARE(text(f, cmbLangSelection), QStringLiteral("Combo1"));
-    QCOMPARE(text(f, txtLang1), QString());
+    QCOMPARE(text(f, frmNewQuel.cmbRace), QStringLiteral("Race"));
+    QCOMPARE(text(f, frmNewQuel.cmbArchtype), QString());
+    QCOMPARE(text(f, frmNewQuel.cmbLangSelection), QStringLiteral("Combo1"));
+    QCOMPARE(text(f, frmNewQuel.txtLang1), QString());
     QCOMPARE(text(f, "Text22"), QStringLiteral("Text22"));
     QCOMPARE(textsOf(f, QuelAttributeBoxes), QStringList(11, QString()));
-    QCOMPARE(control(f, cmbRace)->count(), 82);
-    QCOMPARE(control(f, cmbLangSelection)->count(), 2);
-    QCOMPARE(control(f, cmbArchtype)->count(), 0);
+    QCOMPARE(control(f, frmNewQuel.cmbRace)->count(), 82);
+    QCOMPARE(control(f, frmNewQuel.cmbLangSelection)->count(), 2);
+    QCOMPARE(control(f, frmNewQuel.cmbArchtype)->count(), 0);
 
     // The new controls answer each pick once: the race pick selects one archetype and writes its
     // row; the language pick fills exactly one row.
-    QSignalSpy archetypePicks(picker(control(f, cmbArchtype)), &ComboBox::picked);
-    QVERIFY(pick(f, cmbRace, "Krograis (Green)"));
+    QSignalSpy archetypePicks(picker(control(f, frmNewQuel.cmbArchtype)), &ComboBox::picked);
+    QVERIFY(pick(f, frmNewQuel.cmbRace, "Krograis (Green)"));
     QCOMPARE(archetypePicks.count(), 1);
     QVERIFY(textsOf(f, QuelAttributeBoxes) != QStringList(11, QString()));
-    QVERIFY(pick(f, cmbLangSelection, "Common Quellmar"));
-    QCOMPARE(text(f, txtLang1), QStringLiteral("Common Quellmar"));
-    QCOMPARE(text(f, txtLang2), QString());
+    QVERIFY(pick(f, frmNewQuel.cmbLangSelection, "Common Quellmar"));
+    QCOMPARE(text(f, frmNewQuel.txtLang1), QStringLiteral("Common Quellmar"));
+    QCOMPARE(text(f, frmNewQuel.txtLang2), QString());
 }
 
 void TestNewQuelSheet::typingIntoAComboRunsNothing_data() {
@@ -241,7 +241,7 @@ void TestNewQuelSheet::typingIntoAComboRunsNothing() {
     QFETCH(QString, combo);
     QFETCH(QString, typed);
     NewQuelForm& f = open();
-    setText(f, cmbRace, "Krograis (Blue)"); // so an archetype lookup would find a row
+    setText(f, frmNewQuel.cmbRace, "Krograis (Blue)"); // so an archetype lookup would find a row
     auto* box = control<QComboBox>(f, combo.toLatin1().constData());
     QVERIFY(box && box->lineEdit());
     const int count = box->count();
@@ -253,18 +253,18 @@ void TestNewQuelSheet::typingIntoAComboRunsNothing() {
 
     QCOMPARE(box->currentText(), typed);
     QCOMPARE(box->count(), count);
-    QCOMPARE(control(f, cmbArchtype)->count(), 0);
+    QCOMPARE(control(f, frmNewQuel.cmbArchtype)->count(), 0);
     QCOMPARE(textsOf(f, QuelAttributeBoxes), QStringList(11, QString()));
     QCOMPARE(textsOf(f, QuelLanguageNameBoxes), QStringList(12, QString()));
 }
 
 void TestNewQuelSheet::keyboardPickRunsTheHandler() {
     NewQuelForm& f = open();
-    auto* race = control(f, cmbRace);
+    auto* race = control(f, frmNewQuel.cmbRace);
     QTest::keyClick(race, Qt::Key_Down); // picks the first people
     QCOMPARE(race->currentText(), QStringLiteral("Safazes"));
-    QCOMPARE(control(f, cmbArchtype)->count(), 14);
-    QCOMPARE(text(f, cmbArchtype), QStringLiteral("Adjudicator"));
+    QCOMPARE(control(f, frmNewQuel.cmbArchtype)->count(), 14);
+    QCOMPARE(text(f, frmNewQuel.cmbArchtype), QStringLiteral("Adjudicator"));
 }
 
 QTEST_MAIN(TestNewQuelSheet)

@@ -7,7 +7,7 @@
 
 using namespace qg;
 using namespace qg::test;
-using namespace qg::frmNewQuel;
+using qg::frmNewQuel;
 
 namespace {
 
@@ -31,11 +31,11 @@ private slots:
 
 void TestQuelLanguages::picksFillRowsInOrder() {
     NewQuelForm& f = open();
-    QVERIFY(pick(f, cmbLangSelection, "Common Quellmar"));
-    QCOMPARE(text(f, txtLang1), QStringLiteral("Common Quellmar"));
-    QCOMPARE(text(f, cmbLangSelection), QStringLiteral("Common Quellmar"));
-    QVERIFY(pick(f, cmbLangSelection, "High Quellmar"));
-    QVERIFY(pick(f, cmbLangSelection, "Common Quellmar")); // no check for a language already there
+    QVERIFY(pick(f, frmNewQuel.cmbLangSelection, "Common Quellmar"));
+    QCOMPARE(text(f, frmNewQuel.txtLang1), QStringLiteral("Common Quellmar"));
+    QCOMPARE(text(f, frmNewQuel.cmbLangSelection), QStringLiteral("Common Quellmar"));
+    QVERIFY(pick(f, frmNewQuel.cmbLangSelection, "High Quellmar"));
+    QVERIFY(pick(f, frmNewQuel.cmbLangSelection, "Common Quellmar")); // no check for a language already there
     QStringList expected(12, QString());
     expected[0] = "Common Quellmar";
     expected[1] = "High Quellmar";
@@ -44,10 +44,10 @@ void TestQuelLanguages::picksFillRowsInOrder() {
     QCOMPARE(textsOf(f, levelAndRatingBoxes), QStringList(24, "Text22"));
 
     // A row the user empties is refilled before the free rows below it.
-    setText(f, txtLang2, "");
-    QVERIFY(pick(f, cmbLangSelection, "Common Quellmar"));
-    QCOMPARE(text(f, txtLang2), QStringLiteral("Common Quellmar"));
-    QCOMPARE(text(f, txtLang4), QString());
+    setText(f, frmNewQuel.txtLang2, "");
+    QVERIFY(pick(f, frmNewQuel.cmbLangSelection, "Common Quellmar"));
+    QCOMPARE(text(f, frmNewQuel.txtLang2), QStringLiteral("Common Quellmar"));
+    QCOMPARE(text(f, frmNewQuel.txtLang4), QString());
     QVERIFY(program().prompts.messages.isEmpty());
 }
 
@@ -74,7 +74,7 @@ void TestQuelLanguages::pickGoesToFirstEmptyRow() {
     const QStringList names = namesOf(QuelLanguageNameBoxes);
     for (int i = 0; i < names.size(); ++i)
         setText(f, names[i].toLatin1().constData(), rows[i]);
-    QVERIFY(pick(f, cmbLangSelection, "High Quellmar"));
+    QVERIFY(pick(f, frmNewQuel.cmbLangSelection, "High Quellmar"));
     QStringList expected = rows;
     expected[written] = "High Quellmar";
     QCOMPARE(textsOf(f, names), expected);
@@ -85,12 +85,12 @@ void TestQuelLanguages::pickGoesToFirstEmptyRow() {
 void TestQuelLanguages::allRowsTakenWritesNothingAndTellsTheUser() {
     NewQuelForm& f = open();
     for (int i = 0; i < 12; ++i)
-        QVERIFY(pick(f, cmbLangSelection, i % 2 ? "High Quellmar" : "Common Quellmar"));
+        QVERIFY(pick(f, frmNewQuel.cmbLangSelection, i % 2 ? "High Quellmar" : "Common Quellmar"));
     const QStringList full = textsOf(f, QuelLanguageNameBoxes);
     QVERIFY(!full.contains(QString()));
     QVERIFY(program().prompts.messages.isEmpty());
 
-    QVERIFY(pick(f, cmbLangSelection, "Common Quellmar"));
+    QVERIFY(pick(f, frmNewQuel.cmbLangSelection, "Common Quellmar"));
     QCOMPARE(textsOf(f, QuelLanguageNameBoxes), full);
     QCOMPARE(textsOf(f, levelAndRatingBoxes), QStringList(24, "Text22"));
     QCOMPARE(program().prompts.messages.size(), 1);
@@ -101,21 +101,21 @@ void TestQuelLanguages::allRowsTakenWritesNothingAndTellsTheUser() {
     QCOMPARE(told.icon, Prompts::Icon::Warning);
 
     // The sheet carries on: empty a row and the next pick lands there.
-    setText(f, txtLang7, "");
-    QVERIFY(pick(f, cmbLangSelection, "High Quellmar"));
-    QCOMPARE(text(f, txtLang7), QStringLiteral("High Quellmar"));
+    setText(f, frmNewQuel.txtLang7, "");
+    QVERIFY(pick(f, frmNewQuel.cmbLangSelection, "High Quellmar"));
+    QCOMPARE(text(f, frmNewQuel.txtLang7), QStringLiteral("High Quellmar"));
     QCOMPARE(program().prompts.messages.size(), 1);
 }
 
 void TestQuelLanguages::emptyLanguageTextAddsNothing() {
     NewQuelForm& f = open();
     // An empty entry in the list is the way a pick can leave the box empty.
-    appendItems(control(f, cmbLangSelection), {QString()});
-    QVERIFY(pick(f, cmbLangSelection, QString()));
+    appendItems(control(f, frmNewQuel.cmbLangSelection), {QString()});
+    QVERIFY(pick(f, frmNewQuel.cmbLangSelection, QString()));
     QCOMPARE(textsOf(f, QuelLanguageNameBoxes), QStringList(12, QString()));
     // With every row full, an empty text is still nothing to add, so nothing to tell.
     setTexts(f, QuelLanguageNameBoxes, "Elvish");
-    QVERIFY(pick(f, cmbLangSelection, QString()));
+    QVERIFY(pick(f, frmNewQuel.cmbLangSelection, QString()));
     QCOMPARE(textsOf(f, QuelLanguageNameBoxes), QStringList(12, "Elvish"));
     QVERIFY(program().prompts.messages.isEmpty());
 }

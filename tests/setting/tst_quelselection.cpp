@@ -12,7 +12,7 @@
 
 using namespace qg;
 using namespace qg::test;
-using namespace qg::frmNewQuel;
+using qg::frmNewQuel;
 
 class TestQuelSelection : public QuelSheetTest {
     Q_OBJECT
@@ -37,7 +37,7 @@ private slots:
     void selectionLeavesTheRestOfTheSheet();
 
 private:
-    QComboBox* archetypes(NewQuelForm& f) { return control(f, cmbArchtype); }
+    QComboBox* archetypes(NewQuelForm& f) { return control(f, frmNewQuel.cmbArchtype); }
 };
 
 void TestQuelSelection::racePickListsItsArchetypesSorted_data() {
@@ -66,10 +66,10 @@ void TestQuelSelection::racePickListsItsArchetypesSorted() {
     QFETCH(QString, selected);
     QFETCH(QStringList, list);
     NewQuelForm& f = open();
-    QVERIFY(pick(f, cmbRace, people));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, people));
     QCOMPARE(archetypes(f)->count(), count);
     QCOMPARE(archetypes(f)->currentIndex(), 0);
-    QCOMPARE(text(f, cmbArchtype), selected);
+    QCOMPARE(text(f, frmNewQuel.cmbArchtype), selected);
     if (!list.isEmpty())
         QCOMPARE(itemsOf(archetypes(f)), list);
 }
@@ -80,17 +80,17 @@ void TestQuelSelection::everyPeopleListsItsArchetypesSorted() {
     QStringList raceList;
     for (const QStringList& row : peoples)
         raceList << row.first();
-    QCOMPARE(itemsOf(control(f, cmbRace)), raceList); // the order of adding
+    QCOMPARE(itemsOf(control(f, frmNewQuel.cmbRace)), raceList); // the order of adding
 
     for (const QStringList& row : peoples) {
-        QVERIFY2(pick(f, cmbRace, row.first()), qPrintable(row.first()));
+        QVERIFY2(pick(f, frmNewQuel.cmbRace, row.first()), qPrintable(row.first()));
         QStringList expected = row.mid(1); // typed in the order of adding; the box sorts them
         expected.sort(Qt::CaseInsensitive);
         const QStringList shown = itemsOf(archetypes(f));
         QVERIFY2(shown == expected, qPrintable(row.first() + " lists " + shown.join(u',') + ", expected " +
                                                expected.join(u',')));
         QCOMPARE(archetypes(f)->currentIndex(), expected.isEmpty() ? -1 : 0);
-        QCOMPARE(text(f, cmbArchtype), expected.value(0));
+        QCOMPARE(text(f, frmNewQuel.cmbArchtype), expected.value(0));
     }
 }
 
@@ -108,11 +108,11 @@ void TestQuelSelection::everyArchetypeWritesItsRowOrNothing() {
     for (const QStringList& row : fixtureRows("quel_peoples.tsv")) {
         const QString& people = row.first();
         setTexts(f, QuelAttributeBoxes, untouched.first());
-        QVERIFY2(pick(f, cmbRace, people), qPrintable(people));
-        QCOMPARE(textsOf(f, QuelAttributeBoxes), expectedFor(people, text(f, cmbArchtype)));
+        QVERIFY2(pick(f, frmNewQuel.cmbRace, people), qPrintable(people));
+        QCOMPARE(textsOf(f, QuelAttributeBoxes), expectedFor(people, text(f, frmNewQuel.cmbArchtype)));
         for (const QString& archetype : row.mid(1)) {
             setTexts(f, QuelAttributeBoxes, untouched.first());
-            QVERIFY2(pick(f, cmbArchtype, archetype), qPrintable(people + ": " + archetype));
+            QVERIFY2(pick(f, frmNewQuel.cmbArchtype, archetype), qPrintable(people + ": " + archetype));
             const QStringList expected = expectedFor(people, archetype);
             const QStringList shown = textsOf(f, QuelAttributeBoxes);
             QVERIFY2(shown == expected, qPrintable(people + ": " + archetype + " shows " + shown.join(u',') +
@@ -128,16 +128,16 @@ void TestQuelSelection::racePickRunsArchetypeSelectionOnceNested() {
     NewQuelForm& f = open();
     // Archetype selection answers the archetype list's pick signal, which the race pick emits.
     QSignalSpy archetypePicks(picker(archetypes(f)), &ComboBox::picked);
-    QVERIFY(pick(f, cmbRace, "Krograis (Blue)"));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, "Krograis (Blue)"));
     QCOMPARE(archetypePicks.count(), 1);
     QCOMPARE(archetypePicks.at(0).at(0).toInt(), 0);
     QCOMPARE(archetypes(f)->currentIndex(), 0);
     // Written before the race pick returned, with no event loop in between.
-    QCOMPARE(text(f, txtDex), QStringLiteral("4"));
+    QCOMPARE(text(f, frmNewQuel.txtDex), QStringLiteral("4"));
 
-    QVERIFY(pick(f, cmbRace, "Druleidur"));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, "Druleidur"));
     QCOMPARE(archetypePicks.count(), 2);
-    QVERIFY(pick(f, cmbRace, "Jedim")); // no archetypes, so nothing to pick
+    QVERIFY(pick(f, frmNewQuel.cmbRace, "Jedim")); // no archetypes, so nothing to pick
     QCOMPARE(archetypePicks.count(), 2);
     QVERIFY(program().prompts.messages.isEmpty());
 }
@@ -152,33 +152,33 @@ void TestQuelSelection::peoplesWithoutArchetypes_data() {
 void TestQuelSelection::peoplesWithoutArchetypes() {
     QFETCH(QString, people);
     NewQuelForm& f = open();
-    QVERIFY(pick(f, cmbRace, "Krograis (Blue)"));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, "Krograis (Blue)"));
     const QStringList boatman = textsOf(f, QuelAttributeBoxes);
     QSignalSpy archetypePicks(picker(archetypes(f)), &ComboBox::picked);
-    QVERIFY(pick(f, cmbRace, people));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, people));
     QCOMPARE(archetypes(f)->count(), 0);
     QCOMPARE(archetypes(f)->currentIndex(), -1);
-    QCOMPARE(text(f, cmbArchtype), QString());
+    QCOMPARE(text(f, frmNewQuel.cmbArchtype), QString());
     QCOMPARE(archetypePicks.count(), 0);
     QCOMPARE(textsOf(f, QuelAttributeBoxes), boatman);
 }
 
 void TestQuelSelection::secondPeopleReplacesTheList() {
     NewQuelForm& f = open();
-    QVERIFY(pick(f, cmbRace, "Safazes"));
-    QVERIFY(pick(f, cmbRace, "Kofaiss"));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, "Safazes"));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, "Kofaiss"));
     QCOMPARE(itemsOf(archetypes(f)), (QStringList{"Artificer", "Rhabdomancer"}));
-    QVERIFY(pick(f, cmbRace, "Kofaiss"));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, "Kofaiss"));
     QCOMPARE(itemsOf(archetypes(f)), (QStringList{"Artificer", "Rhabdomancer"}));
 }
 
 void TestQuelSelection::samePeopleTwiceWritesAgain() {
     NewQuelForm& f = open();
-    QVERIFY(pick(f, cmbRace, "Safazes"));
-    QVERIFY(pick(f, cmbArchtype, "Archimage"));
-    QCOMPARE(text(f, txtMagic), QStringLiteral("4"));
-    QVERIFY(pick(f, cmbRace, "Safazes")); // back to Adjudicator, all zero
-    QCOMPARE(text(f, cmbArchtype), QStringLiteral("Adjudicator"));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, "Safazes"));
+    QVERIFY(pick(f, frmNewQuel.cmbArchtype, "Archimage"));
+    QCOMPARE(text(f, frmNewQuel.txtMagic), QStringLiteral("4"));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, "Safazes")); // back to Adjudicator, all zero
+    QCOMPARE(text(f, frmNewQuel.cmbArchtype), QStringLiteral("Adjudicator"));
     QCOMPARE(textsOf(f, QuelAttributeBoxes), QStringList(11, "0"));
 }
 
@@ -196,16 +196,16 @@ void TestQuelSelection::raceKeyIsExact() {
     QFETCH(QString, raceText);
     QFETCH(int, count);
     NewQuelForm& f = open();
-    QVERIFY(pick(f, cmbRace, "Tayol"));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, "Tayol"));
     // The list carries "Thaiyeth " with its blank; the other texts reach the handler as entries no
     // people has.
-    auto* races = control(f, cmbRace);
+    auto* races = control(f, frmNewQuel.cmbRace);
     if (races->findText(raceText, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         appendItems(races, {raceText});
-    QVERIFY(pick(f, cmbRace, raceText));
-    QCOMPARE(text(f, cmbRace), raceText);
+    QVERIFY(pick(f, frmNewQuel.cmbRace, raceText));
+    QCOMPARE(text(f, frmNewQuel.cmbRace), raceText);
     QCOMPARE(archetypes(f)->count(), count);
-    QCOMPARE(text(f, cmbArchtype), count ? QStringLiteral("Assassian") : QString());
+    QCOMPARE(text(f, frmNewQuel.cmbArchtype), count ? QStringLiteral("Assassian") : QString());
 }
 
 void TestQuelSelection::archetypePickWritesItsRow_data() {
@@ -236,40 +236,40 @@ void TestQuelSelection::archetypePickWritesItsRow() {
     QFETCH(QStringList, values);
     NewQuelForm& f = open();
     setTexts(f, QuelAttributeBoxes, "typed"); // replaced without a question
-    QVERIFY(pick(f, cmbRace, people));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, people));
     if (!archetype.isEmpty())
-        QVERIFY(pick(f, cmbArchtype, archetype));
+        QVERIFY(pick(f, frmNewQuel.cmbArchtype, archetype));
     QCOMPARE(textsOf(f, QuelAttributeBoxes), values);
 }
 
 void TestQuelSelection::valuesStayForPeoplesWithoutRows() {
     NewQuelForm& f = open();
-    QVERIFY(pick(f, cmbRace, "Safazes"));
-    QVERIFY(pick(f, cmbArchtype, "Archimage"));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, "Safazes"));
+    QVERIFY(pick(f, frmNewQuel.cmbArchtype, "Archimage"));
     const QStringList archimage = textsOf(f, QuelAttributeBoxes);
-    QCOMPARE(text(f, txtMagic), QStringLiteral("4"));
-    QCOMPARE(text(f, txtHitPoints), QStringLiteral("20"));
+    QCOMPARE(text(f, frmNewQuel.txtMagic), QStringLiteral("4"));
+    QCOMPARE(text(f, frmNewQuel.txtHitPoints), QStringLiteral("20"));
 
-    QVERIFY(pick(f, cmbRace, "Druleidur"));
-    QCOMPARE(text(f, cmbArchtype), QStringLiteral("Aeromancer"));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, "Druleidur"));
+    QCOMPARE(text(f, frmNewQuel.cmbArchtype), QStringLiteral("Aeromancer"));
     QCOMPARE(textsOf(f, QuelAttributeBoxes), archimage);
     for (const QString& archetype : itemsOf(archetypes(f))) {
-        QVERIFY(pick(f, cmbArchtype, archetype));
+        QVERIFY(pick(f, frmNewQuel.cmbArchtype, archetype));
         QCOMPARE(textsOf(f, QuelAttributeBoxes), archimage);
     }
 }
 
 void TestQuelSelection::warriorIsFoundByThePair() {
     NewQuelForm& f = open();
-    QVERIFY(pick(f, cmbRace, "Krograis (Blue)"));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, "Krograis (Blue)"));
     setTexts(f, QuelAttributeBoxes, "x");
-    QVERIFY(pick(f, cmbArchtype, "Warrior"));
+    QVERIFY(pick(f, frmNewQuel.cmbArchtype, "Warrior"));
     QCOMPARE(textsOf(f, QuelAttributeBoxes), QStringList(11, "0"));
 
     for (const char* people : {"Brados", "Darkling", "Thrall"}) {
-        QVERIFY(pick(f, cmbRace, people));
+        QVERIFY(pick(f, frmNewQuel.cmbRace, people));
         setTexts(f, QuelAttributeBoxes, "x");
-        QVERIFY(pick(f, cmbArchtype, "Warrior"));
+        QVERIFY(pick(f, frmNewQuel.cmbArchtype, "Warrior"));
         QCOMPARE(textsOf(f, QuelAttributeBoxes), QStringList(11, "x"));
     }
 }
@@ -304,15 +304,15 @@ void TestQuelSelection::editedRaceTextIsThePeopleLookedUp() {
     QFETCH(QString, archetype);
     QFETCH(QString, magic);
     NewQuelForm& f = open();
-    QVERIFY(pick(f, cmbRace, chosen));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, chosen));
     setTexts(f, QuelAttributeBoxes, "");
-    QLineEdit* raceEdit = control(f, cmbRace)->lineEdit();
+    QLineEdit* raceEdit = control(f, frmNewQuel.cmbRace)->lineEdit();
     raceEdit->selectAll();
     QTest::keyClicks(raceEdit, typed);
-    QCOMPARE(text(f, cmbRace), typed);
+    QCOMPARE(text(f, frmNewQuel.cmbRace), typed);
     QVERIFY(itemsOf(archetypes(f)).contains(archetype)); // typing left the list alone
-    QVERIFY(pick(f, cmbArchtype, archetype));
-    QCOMPARE(text(f, txtMagic), magic);
+    QVERIFY(pick(f, frmNewQuel.cmbArchtype, archetype));
+    QCOMPARE(text(f, frmNewQuel.txtMagic), magic);
 }
 
 void TestQuelSelection::selectionLeavesTheRestOfTheSheet() {
@@ -320,12 +320,12 @@ void TestQuelSelection::selectionLeavesTheRestOfTheSheet() {
     const QStringList others = {"txtName",  "txtHPDam", "txtSubdual", "txtSpellPen", "txtOtherMod",
                                 "txtLang1", "Text22",   "Text21",     "Text62",      "txtPhysicalDesc"};
     setTexts(f, others, "kept");
-    QVERIFY(pick(f, cmbRace, "Krograis (Green)"));
-    QVERIFY(pick(f, cmbArchtype, "Creatavist"));
-    QVERIFY(pick(f, cmbRace, "Black Merobe"));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, "Krograis (Green)"));
+    QVERIFY(pick(f, frmNewQuel.cmbArchtype, "Creatavist"));
+    QVERIFY(pick(f, frmNewQuel.cmbRace, "Black Merobe"));
     QCOMPARE(textsOf(f, others), QStringList(others.size(), "kept"));
-    QCOMPARE(text(f, cmbLangSelection), QStringLiteral("Combo1"));
-    QCOMPARE(control(f, cmbRace)->count(), 82);
+    QCOMPARE(text(f, frmNewQuel.cmbLangSelection), QStringLiteral("Combo1"));
+    QCOMPARE(control(f, frmNewQuel.cmbRace)->count(), 82);
 }
 
 QTEST_MAIN(TestQuelSelection)

@@ -14,7 +14,7 @@
 
 using namespace qg;
 using namespace qg::test;
-using namespace qg::frmReligion;
+using qg::frmReligion;
 
 namespace {
 
@@ -49,12 +49,12 @@ void TestReligion::opensWithTheDeityListAndNothingChosen() {
     QCOMPARE(f.window()->windowTitle(), QStringLiteral("Quellmar Religion"));
     QVERIFY(f.window()->isMaximized());
 
-    auto* combo = control(f, cmbDieties);
+    auto* combo = control(f, frmReligion.cmbDieties);
     QVERIFY(combo->isEditable());
     QCOMPARE(combo->currentText(), QStringLiteral("Dieties"));
     QCOMPARE(combo->currentIndex(), -1);
-    QCOMPARE(text(f, txtDietyInfo), QString());
-    auto* info = control(f, txtDietyInfo);
+    QCOMPARE(text(f, frmReligion.txtDietyInfo), QString());
+    auto* info = control(f, frmReligion.txtDietyInfo);
     QVERIFY(!info->isReadOnly());
     QCOMPARE(info->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(info->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -71,13 +71,13 @@ void TestReligion::everyDeityInOrderWithItsDescription() {
     QStringList names;
     for (const QStringList& row : deities)
         names << row[0];
-    QCOMPARE(test::itemsOf(control(f, cmbDieties)), names); // the order of adding
+    QCOMPARE(test::itemsOf(control(f, frmReligion.cmbDieties)), names); // the order of adding
 
     for (const QStringList& row : deities) {
         const QString& name = row[0];
-        setText(f, txtDietyInfo, QStringLiteral("shown before"));
-        QVERIFY2(test::pick(f, cmbDieties, name), qPrintable(name));
-        const QString text = test::text(f, txtDietyInfo);
+        setText(f, frmReligion.txtDietyInfo, QStringLiteral("shown before"));
+        QVERIFY2(test::pick(f, frmReligion.cmbDieties, name), qPrintable(name));
+        const QString text = test::text(f, frmReligion.txtDietyInfo);
         if (row[1] == u"none") {
             QVERIFY2(text == u"shown before", qPrintable(name));
             continue;
@@ -109,49 +109,49 @@ void TestReligion::pickingShowsOrKeepsTheDescription() {
     test::Program p;
     Form& f = p.windows().show("frmReligion");
     for (const QString& name : picks) {
-        QVERIFY(test::pick(f, cmbDieties, name));
-        QCOMPARE(text(f, cmbDieties), name);
+        QVERIFY(test::pick(f, frmReligion.cmbDieties, name));
+        QCOMPARE(text(f, frmReligion.cmbDieties), name);
     }
-    QCOMPARE(describedDeity(text(f, txtDietyInfo)), shown);
-    QCOMPARE(text(f, txtDietyInfo).isEmpty(), shown.isEmpty());
+    QCOMPARE(describedDeity(text(f, frmReligion.txtDietyInfo)), shown);
+    QCOMPARE(text(f, frmReligion.txtDietyInfo).isEmpty(), shown.isEmpty());
 }
 
 void TestReligion::typingANameShowsNothing() {
     test::Program p;
     Form& f = p.windows().show("frmReligion");
-    auto* combo = control(f, cmbDieties);
+    auto* combo = control(f, frmReligion.cmbDieties);
     combo->lineEdit()->clear();
     QTest::keyClicks(combo->lineEdit(), "Bren");
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     QCOMPARE(combo->currentText(), QStringLiteral("Bren"));
-    QCOMPARE(text(f, txtDietyInfo), QString());
+    QCOMPARE(text(f, frmReligion.txtDietyInfo), QString());
     QCOMPARE(combo->count(), 33); // Enter adds nothing to the list
 }
 
 void TestReligion::typedDescriptionStaysUntilReplaced() {
     test::Program p;
     Form& f = p.windows().show("frmReligion");
-    setText(f, txtDietyInfo, QStringLiteral("my own notes"));
-    QVERIFY(test::pick(f, cmbDieties, "Wabis"));
-    QCOMPARE(text(f, txtDietyInfo), QStringLiteral("my own notes"));
-    QVERIFY(test::pick(f, cmbDieties, "Lomith"));
-    QCOMPARE(describedDeity(text(f, txtDietyInfo)), QStringLiteral("Lomith"));
+    setText(f, frmReligion.txtDietyInfo, QStringLiteral("my own notes"));
+    QVERIFY(test::pick(f, frmReligion.cmbDieties, "Wabis"));
+    QCOMPARE(text(f, frmReligion.txtDietyInfo), QStringLiteral("my own notes"));
+    QVERIFY(test::pick(f, frmReligion.cmbDieties, "Lomith"));
+    QCOMPARE(describedDeity(text(f, frmReligion.txtDietyInfo)), QStringLiteral("Lomith"));
 }
 
 void TestReligion::reopeningStartsFromTheDesignState() {
     test::Program p;
     Form& f = p.windows().show("frmReligion");
-    QVERIFY(test::pick(f, cmbDieties, "Bren"));
+    QVERIFY(test::pick(f, frmReligion.cmbDieties, "Bren"));
     f.close();
     test::settle();
     QVERIFY(!f.isLoaded());
 
     Form& again = p.windows().show("frmReligion");
     QCOMPARE(&again, &f);
-    auto* combo = control(again, cmbDieties);
+    auto* combo = control(again, frmReligion.cmbDieties);
     QCOMPARE(combo->count(), 33);
     QCOMPARE(combo->currentText(), QStringLiteral("Dieties"));
-    QCOMPARE(text(again, txtDietyInfo), QString());
+    QCOMPARE(text(again, frmReligion.txtDietyInfo), QString());
 }
 
 QTEST_MAIN(TestReligion)

@@ -3,13 +3,13 @@
 set(expected
     "1|no member named 'txtLevle'"
     "2|RowName<QLineEdit>"
-    "3|Control<QLineEdit>.*Control<qg::Frame>|Control<qg::Frame>.*Control<QLineEdit>"
+    "3|Control(Ref)?<QLineEdit>.*Control<qg::Frame>|Control<qg::Frame>.*Control(Ref)?<QLineEdit>"
     "4|could not convert .*txtLevel.* to .*SpokenName|no matching constructor for initialization of .*SpokenName"
     "5|no matching function for call to .*connect|no matching member function for call to 'connect'"
     "6|'class QLineEdit' has no member named 'setCurrentIndex'|no member named 'setCurrentIndex' in 'QLineEdit'"
-    "7|deduced conflicting types for parameter 'W'"
+    "7|RowName<QComboBox>|no viable conversion from .*ControlRef<QLineEdit>"
     "8|'cmdRol_Click' is not a member of|no member named 'cmdRol_Click'"
-    "9|'txtLevle' was not declared|use of undeclared identifier 'txtLevle'")
+    "9|no member named 'txtLevle'")
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANG=C ${CMAKE_COMMAND} --build ${BIN} --target names_slip_0
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)

@@ -10,58 +10,53 @@
 
 namespace qg::slips {
 
-constexpr Control<Frame> frmBox{"frmBox"};
-constexpr Control<QComboBox> cmbRace{"cmbRace"};
-constexpr Control<QLineEdit> txtLevel{"txtLevel"};
-constexpr Control<QPushButton> cmdRoll{"cmdRoll"};
+// The controls the form's code reaches.
+struct SlipsView : FormView {
+    ControlRef<Frame> frmBox{this, "frmBox"};
+#if NAME_SLIP == 7
+    ControlRef<QLineEdit> cmbRace{this, "cmbRace"}; // a combo box declared as a text box
+#else
+    ControlRef<QComboBox> cmbRace{this, "cmbRace"};
+#endif
+    ControlRef<QLineEdit> txtLevel{this, "txtLevel"};
+    ControlRef<QPushButton> cmdRoll{this, "cmdRoll"};
+};
+constexpr SlipsView frmSlips;
 
 constexpr ControlDesign Controls[] = {
-    frame(frmBox, "Box", 0, 0, 3000, 2000, 0),
+    frame(frmSlips.frmBox, "Box", 0, 0, 3000, 2000, 0),
 #if NAME_SLIP == 2
-    textBox(cmbRace, "", 120, 240, 1500, 315, 1).in(frmBox), // a combo box's name on a text box row
+    textBox(frmSlips.cmbRace, "", 120, 240, 1500, 315, 1)
+        .in(frmSlips.frmBox), // a combo box's name on a text box row
 #elif NAME_SLIP == 3
-    comboBox(cmbRace, "", 120, 240, 1500, 315, 1).in(txtLevel), // a text box as container
+    comboBox(frmSlips.cmbRace, "", 120, 240, 1500, 315, 1).in(frmSlips.txtLevel), // a text box as container
 #else
-    comboBox(cmbRace, "", 120, 240, 1500, 315, 1).in(frmBox),
+    comboBox(frmSlips.cmbRace, "", 120, 240, 1500, 315, 1).in(frmSlips.frmBox),
 #endif
-    textBox(txtLevel, "", 120, 600, 1500, 285, 2).in(frmBox),
-    button(cmdRoll, "Roll", 120, 960, 855, 255, 3).in(frmBox),
+#if NAME_SLIP == 9
+    textBox(frmSlips.txtLevle, "", 120, 600, 1500, 285, 2).in(frmSlips.frmBox), // a misspelt declaration
+#else
+    textBox(frmSlips.txtLevel, "", 120, 600, 1500, 285, 2).in(frmSlips.frmBox),
+#endif
+    button(frmSlips.cmdRoll, "Roll", 120, 960, 855, 255, 3).in(frmSlips.frmBox),
 };
 
 constexpr SpokenName SpokenNames[] = {
 #if NAME_SLIP == 4
-    {cmbRace, "Race", txtLevel}, // a text box where the label it is tied to belongs
+    {frmSlips.cmbRace, "Race", frmSlips.txtLevel}, // a text box where the label it is tied to belongs
 #else
-    {cmbRace, "Race"},
+    {frmSlips.cmbRace, "Race"},
 #endif
 };
 
 constexpr WindowDesign Design =
     childWindow("frmSlips", "Slips", 4680, 3090, {.controls = Controls, .spokenNames = SpokenNames});
 
-// The controls the form's code reaches.
-struct SlipsView {
-    QComboBox* cmbRace = nullptr;
-    QLineEdit* txtLevel = nullptr;
-    QPushButton* cmdRoll = nullptr;
-};
-
 class SlipsForm : public Form {
 public:
-    SlipsForm() : Form(Design) {}
+    SlipsForm() : Form(Design, ui) {}
 
 protected:
-    void bindView() override {
-        bind(ui.cmbRace, cmbRace);
-#if NAME_SLIP == 7
-        bind(ui.txtLevel, cmbRace); // a combo box's constant for a text box's entry
-#elif NAME_SLIP == 9
-        bind(ui.txtLevel, txtLevle); // a misspelt constant
-#else
-        bind(ui.txtLevel, txtLevel);
-#endif
-        bind(ui.cmdRoll, cmdRoll);
-    }
     void connectHandlers() override {
 #if NAME_SLIP == 5
         // a button's signal on a combo box
