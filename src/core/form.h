@@ -138,7 +138,6 @@ protected:
     // The empty window a main window, or a window of its own, is built in.
     virtual QMainWindow* newMainWindow();
 
-
 private:
     template <class Frame> friend class FormWindow;
 
