@@ -76,9 +76,6 @@ const WindowDesign& AboutForm::formDesign() {
 }
 
 AboutForm::AboutForm() : Form(Design, ui) {
-    passTimer_.setSingleShot(true);
-    passTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&passTimer_, &QTimer::timeout, this, [this] { guard([this] { scrollPass(); }); });
     // Activation events do not say where the focus came from; the focus changes do. The focus
     // leaves the program when it goes nowhere while the window that held it stays on screen; a
     // window of ours that closes or hides hands it on within the program.
@@ -229,17 +226,25 @@ void AboutForm::renderText(const PictureBox& pic, QSize size) {
 // Sleeps until the frame rule can next be met, rather than polling.
 void AboutForm::armNextPass() {
     const std::uint32_t elapsed = clock().tickCount() - lngLastFrame;
-    passTimer_.start(elapsed > FrameInterval ? 0 : int(FrameInterval + 1 - elapsed));
+    armPass(elapsed > FrameInterval ? 0 : int(FrameInterval + 1 - elapsed));
+}
+
+void AboutForm::armPass(int ms) {
+    const std::uint32_t pass = ++armedPass_;
+    clock().wake(ms, this, [this, pass] {
+        if (pass == armedPass_)
+            guard([this] { scrollPass(); });
+    });
 }
 
 // The run ends at its next pass, outside the handler that asked.
 void AboutForm::requestStop() {
     blnStopScroll = true;
-    passTimer_.start(0);
+    armPass(0);
 }
 
 void AboutForm::endRun() {
-    passTimer_.stop();
+    ++armedPass_; // no pass after the last
     running_ = false;
     if (ended_)
         return;

@@ -8,7 +8,6 @@
 #include <QImage>
 
 #include <QPointer>
-#include <QTimer>
 #include <QWindow>
 #include <cstdint>
 
@@ -33,17 +32,6 @@ public:
     // 26 lines, each ending in CR LF.
     static const QString& credits();
 
-    // Where the credits are drawn, in pixels of picScroll; Right and Bottom are exclusive.
-    struct TextRect {
-        std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-    };
-    TextRect textRect() const { return rctText; }
-    std::int32_t textHeight() const { return lngTextHeight; }
-    bool isScrolling() const { return running_; }
-    bool stopRequested() const { return blnStopScroll; }
-    // Milliseconds the next pass is armed for, or -1 when none is due.
-    int nextPassDelay() const { return passTimer_.isActive() ? passTimer_.interval() : -1; }
-
 protected:
     void Form_Load() override;
     void Form_Unload() override;
@@ -52,6 +40,11 @@ protected:
     void connectHandlers() override;
 
 private:
+    // Where the credits are drawn, in pixels of picScroll; Right and Bottom are exclusive.
+    struct TextRect {
+        std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+    };
+
     // One pass of the scrolling: ends the run once a stop is asked for, otherwise draws a frame
     // when more than 40 ms have passed since the last one.
     void scrollPass();
@@ -59,6 +52,7 @@ private:
     void drawFrame();
     void renderText(const PictureBox& pic, QSize size);
     void armNextPass();
+    void armPass(int ms);
     void requestStop();
     void endRun();
     void lblExit_MouseMove();
@@ -72,8 +66,9 @@ private:
     bool running_ = false; // a run is going
     bool everActivated_ = false;
     bool ended_ = false;
-    QTimer passTimer_{this}; // a child, so tests can fire it as the event loop would
-    QImage textImage_;       // the credits drawn once, placed by every frame
+    // Counts the passes armed; only the latest may run, so arming anew replaces the one pending.
+    std::uint32_t armedPass_ = 0;
+    QImage textImage_; // the credits drawn once, placed by every frame
     QSize textSize_;
     QColor textColour_;
     // The last window of ours that had the focus, and whether the focus has since gone to another

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <memory>
 #include <utility>
@@ -134,6 +135,10 @@ std::uint32_t QtClock::tickCount() {
         return t;
     }();
     return static_cast<std::uint32_t>(clock.elapsed());
+}
+
+void QtClock::wake(int ms, QObject* receiver, std::function<void()> due) {
+    QTimer::singleShot(ms, Qt::PreciseTimer, receiver, std::move(due));
 }
 
 // The top 24 bits of a 32-bit draw divided by 2^24: exactly representable as a float and never 1.0.

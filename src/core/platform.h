@@ -9,8 +9,10 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <random>
 
+class QObject;
 class QPainter;
 class QWindow;
 
@@ -32,6 +34,8 @@ public:
     virtual ~Clock() = default;
     // Milliseconds since some fixed moment, wrapping at 2^32.
     virtual std::uint32_t tickCount() = 0;
+    // Runs `due` once from the event loop after `ms` milliseconds, unless `receiver` is gone by then.
+    virtual void wake(int ms, QObject* receiver, std::function<void()> due) = 0;
 };
 
 // The program's one source of random draws, carried on from window to window.
@@ -95,10 +99,11 @@ public:
     void beep() override;
 };
 
-// A monotonic clock.
+// A monotonic clock and precise single-shot timers.
 class QtClock : public Clock {
 public:
     std::uint32_t tickCount() override;
+    void wake(int ms, QObject* receiver, std::function<void()> due) override;
 };
 
 // MT19937 from a fixed seed: the same rolls in every run.

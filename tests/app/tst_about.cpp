@@ -19,6 +19,10 @@ using qg::frmAbout;
 namespace {
 
 constexpr QSize InnerBox(5175 / 15, 2535 / 15);
+// The shortest time between frames.
+constexpr std::uint32_t FrameInterval = 41;
+// What topOnView() gives while no row of the marked block is on view.
+constexpr int NoneOnView = -100000;
 
 QStringList creditLines() {
     QStringList lines = AboutForm::credits().split(QStringLiteral("\r\n"));
@@ -33,32 +37,36 @@ AboutForm& openAbout(test::Program& p, std::uint32_t ticks = 1000) {
     return about;
 }
 
-// Runs the box's next pass, as its timer does when it fires. Returns whether it drew a frame, which
-// moves the credits.
-bool runPass(AboutForm& about) {
+const QImage& canvasOf(const AboutForm& about) {
+    return control(about, frmAbout.picScroll)->canvas();
+}
+
+// Where the marked block's top stands in the credits box, or NoneOnView.
+int topOnView(const AboutForm& about) {
+    return MarkerTextLayout::topOnView(canvasOf(about)).value_or(NoneOnView);
+}
+
+// Whether the marked credits roll on: a frame interval later the block stands one pixel higher or,
+// from below the box, has come into view at its bottom.
+bool rollsOn(test::Program& p, AboutForm& about) {
     const QPointer<AboutForm> alive = &about;
-    const int top = about.textRect().Top;
-    return test::fireTimer(about) && alive && about.textRect().Top != top;
+    const int before = topOnView(about);
+    p.clock.advance(FrameInterval);
+    return alive && alive->isLoaded() &&
+           topOnView(about) == (before == NoneOnView ? InnerBox.height() - 1 : before - 1);
 }
 
-// Advances the clock by one frame interval and runs a pass.
-bool nextFrame(test::Program& p, AboutForm& about) {
-    p.clock.ticks += 41;
-    return runPass(about);
-}
-
-// Rolls the credits a frame at a time until `reached` holds, for at most one pass of the design
-// (inner height + measured height + 1 frames) and a few frames more. False when it never does, so a
-// fault fails within a pass instead of rolling on until the test run's timeout.
-template <class Reached> bool rollUntil(test::Program& p, AboutForm& about, Reached reached) {
-    const int pass = InnerBox.height() + about.textHeight() + 1;
-    for (int frame = 0; frame < pass + 5; ++frame) {
-        if (reached())
-            return true;
-        if (!nextFrame(p, about))
-            return false;
+// Rolls the credits on, from a frame with text on view, until the box shows that frame again.
+// Returns the frames it took, or -1 when it did not within a pass far longer than any face gives.
+int framesUntilRepeat(test::Program& p, const AboutForm& about) {
+    const QImage& canvas = canvasOf(about);
+    const QImage first = canvas.copy();
+    for (int frames = 1; frames <= 3000; ++frames) {
+        p.clock.advance(FrameInterval);
+        if (canvas == first)
+            return frames;
     }
-    return reached();
+    return -1;
 }
 
 // The line pitch as drawn: how far apart two lines of the same text land, found from their pixels.
@@ -120,6 +128,7 @@ private slots:
     void firstFrameComesAtOnceBelowTheBox();
     void framesNeedMoreThanFortyMilliseconds_data();
     void framesNeedMoreThanFortyMilliseconds();
+    void textMovesOnePixelPerFrameAndRestarts_data();
     void textMovesOnePixelPerFrameAndRestarts();
     void exitColourFollowsThePointer_data();
     void exitColourFollowsThePointer();
@@ -179,7 +188,10 @@ void TestAbout::creditsMeasureTwentySixLines() {
     QVERIFY(one.height() > 0);
     QCOMPARE(all.height(), 26 * one.height());
     QVERIFY(all.width() >= widest.width());
-    QCOMPARE(about.textHeight(), all.height());
+    // The credits start again from the bottom once the measured height has left the box.
+    p.clock.advance(30 * FrameInterval);
+    QVERIFY2(anyPixelNot(canvasOf(about), Qt::black), "the first lines are on view after 30 frames");
+    QCOMPARE(framesUntilRepeat(p, about), InnerBox.height() + all.height() + 1);
 }
 
 void TestAbout::windowLooksAsDesigned() {
@@ -226,20 +238,21 @@ void TestAbout::firstFrameComesAtOnceBelowTheBox_data() {
 
 void TestAbout::firstFrameComesAtOnceBelowTheBox() {
     QFETCH(std::uint32_t, ticks);
-    test::Program p;
+    MarkedProgram p;
     AboutForm& about = openAbout(p, ticks);
-    QVERIFY(about.isScrolling());
-    // Drawn at the inner height, then moved up one pixel.
-    const int h = about.textHeight();
-    QVERIFY(h > 0);
-    QCOMPARE(about.textRect().Left, 0);
-    QCOMPARE(about.textRect().Right, InnerBox.width());
-    QCOMPARE(about.textRect().Top, InnerBox.height() - 1);
-    QCOMPARE(about.textRect().Bottom, InnerBox.height() - 1 + h);
-    QVERIFY(!anyPixelNot(control(about, frmAbout.picScroll)->canvas(), Qt::black));
-    // Nothing more until the next frame is due.
-    QVERIFY(!runPass(about));
-    QCOMPARE(about.nextPassDelay(), 41);
+    // Drawn at the inner height, just below the box.
+    QVERIFY(!anyPixelNot(canvasOf(about), Qt::black));
+    QCOMPARE(p.clock.nextWakeDelay(), 41);
+    // A pass before the next frame is due draws nothing more.
+    QVERIFY(p.clock.wakeNow());
+    QCOMPARE(p.clock.nextWakeDelay(), 41);
+    // The second frame stands one pixel higher, across the whole width.
+    p.clock.advance(FrameInterval);
+    QCOMPARE(topOnView(about), InnerBox.height() - 1);
+    const QImage& canvas = canvasOf(about);
+    const int bottomRow = int((InnerBox.height() - 0.5) * canvas.devicePixelRatio());
+    QCOMPARE(MarkerTextLayout::rowOf(canvas.pixelColor(0, bottomRow)), 0);
+    QCOMPARE(MarkerTextLayout::rowOf(canvas.pixelColor(canvas.width() - 1, bottomRow)), 0);
 }
 
 void TestAbout::framesNeedMoreThanFortyMilliseconds_data() {
@@ -259,42 +272,48 @@ void TestAbout::framesNeedMoreThanFortyMilliseconds() {
     QFETCH(std::uint32_t, last);
     QFETCH(std::uint32_t, now);
     QFETCH(bool, drawn);
-    test::Program p;
-    AboutForm& about = openAbout(p, last);
-    const int top = about.textRect().Top;
+    MarkedProgram p;
+    // The second frame, drawn at `last`, brings the block into view.
+    AboutForm& about = openAbout(p, last - FrameInterval);
+    p.clock.advance(FrameInterval);
+    const int top = InnerBox.height() - 1;
+    QCOMPARE(topOnView(about), top);
+    // The pass armed runs at `now`, as a timer that fires early or late would run it.
     p.clock.ticks = now;
-    QCOMPARE(runPass(about), drawn);
-    QCOMPARE(about.textRect().Top, drawn ? top - 1 : top);
+    QVERIFY(p.clock.wakeNow());
+    QCOMPARE(topOnView(about), drawn ? top - 1 : top);
     // The next pass is armed for the moment the rule can be met, not sooner.
-    QCOMPARE(about.nextPassDelay(), drawn ? 41 : 41 - int(now - last));
+    QCOMPARE(p.clock.nextWakeDelay(), drawn ? 41 : 41 - int(now - last));
 }
 
+void TestAbout::textMovesOnePixelPerFrameAndRestarts_data() {
+    QTest::addColumn<int>("height"); // measured
+    QTest::newRow("one row") << 1;
+    QTest::newRow("shorter than the box") << 60;
+    QTest::newRow("as tall as the box") << InnerBox.height();
+    QTest::newRow("taller than the box") << 400;
+}
+
+// Frame k, counting the one drawn on opening as 0, is drawn with the top at inner height - k, down to
+// -height, where the last row has just left; a pass is inner height + height + 1 frames.
 void TestAbout::textMovesOnePixelPerFrameAndRestarts() {
-    test::Program p;
+    QFETCH(int, height);
+    MarkedProgram p(height);
     AboutForm& about = openAbout(p);
-    const int h = about.textHeight();
     const int inner = InnerBox.height();
-    int frames = 1; // the first one came at once
-    int lowest = about.textRect().Top;
-    bool seenText = false;
-    while (true) {
-        const int top = about.textRect().Top;
-        QVERIFY(nextFrame(p, about));
-        ++frames;
-        if (frames == 30)
-            seenText = anyPixelNot(control(about, frmAbout.picScroll)->canvas(), Qt::black);
-        if (about.textRect().Top == inner)
-            break;
-        QCOMPARE(about.textRect().Top, top - 1);
-        QCOMPARE(about.textRect().Bottom - about.textRect().Top, h);
-        lowest = std::min(lowest, about.textRect().Top);
-        QVERIFY2(frames <= inner + h + 1, "the credits did not start again within one pass");
+    const int pass = inner + height + 1;
+    // At a fractional scale factor, rounding at the screen's pixels may put the reading a pixel off.
+    const qreal ratio = canvasOf(about).devicePixelRatio();
+    const int slack = ratio == std::floor(ratio) ? 0 : 1;
+    for (int frame = 1; frame <= pass + 2; ++frame) {
+        p.clock.advance(FrameInterval);
+        const int top = inner - frame % pass;
+        const bool onView = top < inner && top > -height;
+        const int seen = topOnView(about);
+        const bool right = seen == NoneOnView ? !onView : std::abs(seen - top) <= slack && (onView || slack);
+        QVERIFY2(right,
+                 qPrintable(QStringLiteral("frame %1: read %2, drawn at %3").arg(frame).arg(seen).arg(top)));
     }
-    // A full pass takes inner height + text height + 1 frames, down to Top = -h.
-    QCOMPARE(frames, inner + h + 1);
-    QCOMPARE(lowest, -h);
-    QCOMPARE(about.textRect().Bottom, inner + h);
-    QVERIFY2(seenText, "the first lines are on view after 30 frames");
 }
 
 void TestAbout::exitColourFollowsThePointer_data() {
@@ -324,10 +343,9 @@ void TestAbout::exitColourFollowsThePointer() {
 }
 
 void TestAbout::exitBeepsOnceAndCloses() {
-    test::Program p;
+    MarkedProgram p;
     QPointer<AboutForm> about = &openAbout(p);
-    for (int i = 0; i < 5; ++i)
-        nextFrame(p, *about);
+    p.clock.advance(5 * FrameInterval);
     QTest::mouseClick(control(*about, frmAbout.lblExit), Qt::LeftButton);
     QCOMPARE(p.prompts.beeps, 1);
     test::settle();
@@ -336,19 +354,19 @@ void TestAbout::exitBeepsOnceAndCloses() {
     QCOMPARE(p.prompts.beeps, 1);
     QVERIFY(p.prompts.messages.isEmpty());
 
-    // The next opening is a new instance, with the text from the bottom again.
+    // The next opening is a new instance, rolling the text from the bottom again.
     AboutForm& again = openAbout(p);
-    QVERIFY(!again.stopRequested());
-    QVERIFY(again.isScrolling());
-    QCOMPARE(again.textRect().Top, InnerBox.height() - 1);
+    QCOMPARE(topOnView(again), NoneOnView);
+    QVERIFY(rollsOn(p, again));
+    QVERIFY(rollsOn(p, again));
 }
 
 void TestAbout::closingOtherwiseStopsWithoutBeep() {
     test::Program p;
     QPointer<AboutForm> about = &openAbout(p);
-    nextFrame(p, *about);
+    p.clock.advance(FrameInterval);
     about->window()->close();
-    QVERIFY(about->stopRequested());
+    // The run stops, which releases the box.
     test::settle();
     QVERIFY(!about);
     QVERIFY(!p.windows().find("frmAbout"));
@@ -371,33 +389,32 @@ void TestAbout::measuringFailureWarnsAndCloses() {
 }
 
 void TestAbout::activationFromTheProgramRestarts() {
-    test::Program p;
+    MarkedProgram p;
     QWidget* main = p.windows().show("mdiQuellmarMain").window();
     AboutForm& about = openAbout(p);
     QVERIFY(about.window()->isActiveWindow());
-    for (int i = 0; i < 10; ++i)
-        nextFrame(p, about);
-    QCOMPARE(about.textRect().Top, InnerBox.height() - 11);
+    p.clock.advance(10 * FrameInterval);
+    QCOMPARE(topOnView(about), InnerBox.height() - 10);
 
     main->activateWindow();
     test::settle();
     QVERIFY(main->isActiveWindow());
-    QCOMPARE(about.textRect().Top, InnerBox.height() - 11); // still rolling while in the background
-    QVERIFY(nextFrame(p, about));
+    QCOMPARE(topOnView(about), InnerBox.height() - 10);
+    QVERIFY(rollsOn(p, about)); // still rolling while in the background
 
     about.window()->activateWindow();
     test::settle();
     QVERIFY(about.window()->isActiveWindow());
-    QVERIFY(about.isScrolling());
-    QCOMPARE(about.textRect().Top, InnerBox.height() - 1);
+    // Drawn again below the box, then rolling up from there.
+    QCOMPARE(topOnView(about), NoneOnView);
+    QVERIFY(rollsOn(p, about));
 }
 
 void TestAbout::activationFromAnotherProgramDoesNot() {
-    test::Program p;
+    MarkedProgram p;
     QWidget* main = p.windows().show("mdiQuellmarMain").window();
     AboutForm& about = openAbout(p);
-    for (int i = 0; i < 10; ++i)
-        nextFrame(p, about);
+    p.clock.advance(10 * FrameInterval);
     main->activateWindow();
     test::settle();
     // What Qt reports when another program takes the focus.
@@ -406,9 +423,8 @@ void TestAbout::activationFromAnotherProgramDoesNot() {
     about.window()->activateWindow();
     test::settle();
     QVERIFY(about.window()->isActiveWindow());
-    QCOMPARE(about.textRect().Top, InnerBox.height() - 11);
-    QVERIFY(nextFrame(p, about));
-    QCOMPARE(about.textRect().Top, InnerBox.height() - 12);
+    QCOMPARE(topOnView(about), InnerBox.height() - 10);
+    QVERIFY(rollsOn(p, about));
 }
 
 void TestAbout::activationAfterOurActiveWindowClosedRestarts_data() {
@@ -423,16 +439,15 @@ void TestAbout::activationAfterOurActiveWindowClosedRestarts_data() {
 void TestAbout::activationAfterOurActiveWindowClosedRestarts() {
     QFETCH(QString, closed);
     QFETCH(bool, focusReportedLost);
-    test::Program p;
+    MarkedProgram p;
     p.windows().show("mdiQuellmarMain");
     AboutForm& about = openAbout(p);
-    for (int i = 0; i < 10; ++i)
-        nextFrame(p, about);
+    p.clock.advance(10 * FrameInterval);
     Form& other = p.windows().show(closed);
     test::settle();
     QVERIFY(other.window()->isActiveWindow());
-    QVERIFY(nextFrame(p, about));
-    QCOMPARE(about.textRect().Top, InnerBox.height() - 12);
+    QVERIFY(rollsOn(p, about));
+    QCOMPARE(topOnView(about), InnerBox.height() - 11);
 
     other.close();
     test::settle();
@@ -442,8 +457,8 @@ void TestAbout::activationAfterOurActiveWindowClosedRestarts() {
     about.window()->activateWindow();
     test::settle();
     QVERIFY(about.window()->isActiveWindow());
-    QVERIFY(about.isScrolling());
-    QCOMPARE(about.textRect().Top, InnerBox.height() - 1);
+    QCOMPARE(topOnView(about), NoneOnView);
+    QVERIFY(rollsOn(p, about));
 }
 
 // With the last fallback face two lines are wider than the box and wrap; the block drawn is then
@@ -456,9 +471,9 @@ void TestAbout::wrappedCreditsAreDrawnToTheirLastLine() {
     QFont face = box->font();
     face.setFamily(QStringLiteral("DejaVu Sans"));
     box->setFont(face);
-    QVERIFY(!about.isScrolling()); // the run starts with the activation, in this face
+    QCOMPARE(p.clock.nextWakeDelay(), -1); // the run starts with the activation, in this face
     test::settle();
-    QVERIFY(about.isScrolling());
+    QVERIFY(p.clock.nextWakeDelay() > 0);
     QCOMPARE(QFontInfo(box->font()).family(), QStringLiteral("DejaVu Sans"));
 
     // Where each line lands once long lines wrap at the box's width.
@@ -479,44 +494,42 @@ void TestAbout::wrappedCreditsAreDrawnToTheirLastLine() {
     const int second = lines.indexOf(QStringLiteral("http://www.quellmar.net/marrowick/"));
     QVERIFY(first > 0 && second == first + 1);
     QVERIFY2(firstRow[second] + 1 > lines.size(), "the last address lies below the measured height");
-    // The restart still goes by the height measured without wrapping, at the pitch lines are drawn.
-    QCOMPARE(about.textHeight(), int(lines.size()) * spacing);
+    const int measured = int(lines.size()) * spacing;
 
-    // Roll until both addresses sit inside the box, just above its bottom edge.
+    // Roll until both addresses sit inside the box, just above its bottom edge; frame k is drawn k
+    // pixels above the box's bottom edge.
     const int blockBottom = (firstRow[second] + 1) * spacing;
     const int top = InnerBox.height() - 2 - blockBottom;
-    QVERIFY(top > -about.textHeight());
-    QVERIFY2(rollUntil(p, about, [&] { return about.textRect().Top + 1 <= top; }),
-             "the credits did not roll both addresses into the box within one pass");
-    QCOMPARE(about.textRect().Top + 1, top); // the frame on view was drawn one pixel lower
-
-    const QImage& canvas = control(about, frmAbout.picScroll)->canvas();
+    QVERIFY(top > -measured);
+    p.clock.advance(std::uint32_t(InnerBox.height() - top) * FrameInterval);
+    const QImage& canvas = canvasOf(about);
     for (int line : {first, second}) {
         const QImage band = canvas.copy(0, top + firstRow[line] * spacing, canvas.width(), spacing);
         QVERIFY2(anyPixelNot(band, Qt::black), qPrintable(lines[line]));
     }
+    // The restart still goes by the height measured without wrapping, at the pitch lines are drawn.
+    QCOMPARE(framesUntilRepeat(p, about), InnerBox.height() + measured + 1);
 }
 
 void TestAbout::closingTheMainWindowLeavesItScrolling() {
-    test::Program p;
+    MarkedProgram p;
     Form& main = p.windows().show("mdiQuellmarMain");
     AboutForm& about = openAbout(p);
     main.close();
     test::settle();
     QVERIFY(!main.isLoaded());
     QVERIFY(about.isLoaded());
-    QVERIFY(about.isScrolling());
-    QVERIFY(nextFrame(p, about));
+    QVERIFY(rollsOn(p, about));
+    QVERIFY(rollsOn(p, about));
     QCOMPARE(p.endCount, 0);
 }
 
 void TestAbout::escapeClosesItAsTheCloseCommandDoes() {
     test::Program p;
     QPointer<AboutForm> about = &openAbout(p);
-    nextFrame(p, *about);
+    p.clock.advance(FrameInterval);
     QTest::keyClick(control(*about, frmAbout.picScroll), Qt::Key_Escape);
-    QVERIFY(about->stopRequested());
-    QVERIFY(!about->isLoaded()); // closed at once, as by the close command
+    QVERIFY(!about->isLoaded()); // closed at once, as by the close command; the stop releases it
     test::settle();
     QVERIFY(!about);
     QVERIFY(!p.windows().find("frmAbout"));
@@ -553,8 +566,7 @@ void TestAbout::aReaderGetsTheWholeCredits() {
     QAccessibleTextInterface* text = box->textInterface();
     QVERIFY(text);
     const QString before = text->text(0, text->characterCount());
-    for (int i = 0; i < 50; ++i)
-        nextFrame(p, about);
+    p.clock.advance(50 * FrameInterval);
     QCOMPARE(text->text(0, text->characterCount()), before);
     const QStringList lines = before.split(u'\n');
     QCOMPARE(lines.size(), 25);
@@ -599,7 +611,10 @@ void TestAbout::restartHeightGoesByTheDrawnPitch() {
     QCOMPARE(QFontInfo(box->font()).family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(QFontInfo(box->font()).pixelSize(), 19);
     QCOMPARE(drawnPitch(box->font()), 23);
-    QCOMPARE(about.textHeight(), 598);
+    // The credits start again from the bottom once those 598 px have left the box.
+    p.clock.advance(30 * FrameInterval);
+    QVERIFY2(anyPixelNot(canvasOf(about), Qt::black), "the first lines are on view after 30 frames");
+    QCOMPARE(framesUntilRepeat(p, about), InnerBox.height() + 598 + 1);
 }
 
 // In a face whose lines all fit the box, the text starts again once its last line has just left.
@@ -609,21 +624,24 @@ void TestAbout::lastLineHasJustLeftAtTheRestart() {
     auto* box = control(about, frmAbout.picScroll);
     QCOMPARE(QFontInfo(box->font()).family(), QStringLiteral("Liberation Sans"));
     const int pitch = drawnPitch(box->font());
-    QCOMPARE(about.textHeight(), 26 * pitch);
-    // Frames after the last one that showed any text, up to the restart; the 26th line is blank.
+    const int height = 26 * pitch;
+    constexpr int start = 30;
+    p.clock.advance(start * FrameInterval);
+    QVERIFY2(anyPixelNot(box->canvas(), Qt::black), "the first lines are on view after 30 frames");
+    QCOMPARE(framesUntilRepeat(p, about), InnerBox.height() + height + 1);
+    // Back at frame 30. Count the frames with nothing on view up to the last frame before the one
+    // drawn at -height, which is frame inner height + height; the 26th line is blank.
     int blankFrames = 0;
-    const bool restarted = rollUntil(p, about, [&] {
-        if (about.textRect().Top == InnerBox.height())
-            return true;
+    for (int frame = start + 1; frame < InnerBox.height() + height; ++frame) {
+        p.clock.advance(FrameInterval);
         blankFrames = anyPixelNot(box->canvas(), Qt::black) ? 0 : blankFrames + 1;
-        return false;
-    });
-    QVERIFY2(restarted, "the credits did not start again from the bottom within one pass");
+    }
     QVERIFY2(blankFrames > 0 && blankFrames <= 2 * pitch, qPrintable(QString::number(blankFrames)));
 }
 
-// At a scale factor the credits are drawn at the screen's density, not drawn small and blown up;
-// positions and the one-pixel step stay in the program's own pixels. Run with QT_SCALE_FACTOR set.
+// At a scale factor the credits are drawn at the screen's density, not drawn small and blown up.
+// Run with QT_SCALE_FACTOR set, as is textMovesOnePixelPerFrameAndRestarts, which holds positions
+// and the one-pixel step to the program's own pixels.
 void TestAbout::creditsAreDrawnAtTheScreensDensity() {
     test::Program p;
     AboutForm& about = openAbout(p);
@@ -633,10 +651,7 @@ void TestAbout::creditsAreDrawnAtTheScreensDensity() {
         QSKIP("needs QT_SCALE_FACTOR above 1");
     QCOMPARE(box->canvas().devicePixelRatio(), ratio);
     QCOMPARE(box->canvas().size(), (QSizeF(InnerBox) * ratio).toSize());
-    QCOMPARE(about.textRect().Top, InnerBox.height() - 1);
-    for (int i = 0; i < 60; ++i)
-        QVERIFY(nextFrame(p, about));
-    QCOMPARE(about.textRect().Top, InnerBox.height() - 61);
+    p.clock.advance(60 * FrameInterval);
     // Blown up, the screen pixels of one program pixel all have the same colour; drawn sharp, edges
     // of letters fall inside program pixels. Only whole ratios have program pixels to look into.
     if (ratio != std::floor(ratio))

@@ -30,11 +30,31 @@ constexpr QPoint BareBottomLeft(4, 4185 / 15 - 4);
 constexpr QPoint BareBetweenBoxAndExit(200, 3500 / 15);
 constexpr QPoint BareRightOfHeading(5985 / 15 - 4, 20);
 
+// The shortest time between frames.
+constexpr std::uint32_t FrameInterval = 41;
+// Where the credits stand while none of them is on view.
+constexpr int NoneOnView = -100000;
+
 AboutForm& openAbout(Program& p) {
     p.clock.ticks = 1000;
     auto& about = p.windows().show<AboutForm>("frmAbout");
     settle(); // the activation arrives from the window system
     return about;
+}
+
+// Whether the credits, drawn by the marker layout, roll on: each frame interval moves them up a
+// pixel. The first interval brings them into view should they have just started below the box.
+bool rollsOn(Program& p, const QPointer<AboutForm>& about) {
+    const auto top = [&about] {
+        return about && about->isLoaded()
+                   ? MarkerTextLayout::topOnView(control(*about, frmAbout.picScroll)->canvas())
+                   : std::nullopt;
+    };
+    p.clock.advance(FrameInterval);
+    const std::optional<int> before = top();
+    p.clock.advance(FrameInterval);
+    const std::optional<int> after = top();
+    return before && after && *after == *before - 1;
 }
 
 QColor exitColour(const AboutForm& about) {
@@ -123,7 +143,7 @@ void AboutInputTest::exitColourFollowsAPointerPath_data() {
 void AboutInputTest::exitColourFollowsAPointerPath() {
     QFETCH(QStringList, path);
     QFETCH(QColor, colour);
-    Program p;
+    MarkedProgram p;
     QPointer<AboutForm> about = &openAbout(p);
     QPoint at = BareBottomLeft;
     for (const QString& step : path) {
@@ -138,25 +158,24 @@ void AboutInputTest::exitColourFollowsAPointerPath() {
     // Moving the pointer only ever recolours EXIT.
     QCOMPARE(p.prompts.beeps, 0);
     QVERIFY2(about && about->isLoaded(), "the about box closed under the pointer");
-    QVERIFY(!about->stopRequested());
     QCOMPARE(exitColour(*about), colour);
-    QVERIFY(about->isScrolling());
+    QVERIFY(rollsOn(p, about));
     QCOMPARE(control(*about, frmAbout.picScroll)->foreColour(), QColor(255, 255, 0));
     QCOMPARE(control(*about, frmAbout.Label1)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 void AboutInputTest::leavingTheWindowFromExitLeavesItRed() {
-    Program p;
-    AboutForm& about = openAbout(p);
-    pointTo(about, middleOf(about, "lblExit"));
-    QCOMPARE(exitColour(about), QColor(255, 0, 0));
+    MarkedProgram p;
+    QPointer<AboutForm> about = &openAbout(p);
+    pointTo(*about, middleOf(*about, "lblExit"));
+    QCOMPARE(exitColour(*about), QColor(255, 0, 0));
     // Straight off the window, to the right of its frame.
-    const QRect frame = about.window()->frameGeometry();
-    const QPoint outside = about.surface()->mapFromGlobal(QPoint(frame.right() + 20, frame.center().y()));
-    QVERIFY(!frame.contains(about.surface()->mapToGlobal(outside)));
-    pointTo(about, outside);
-    QCOMPARE(exitColour(about), QColor(255, 0, 0));
-    QVERIFY(about.isScrolling());
+    const QRect frame = about->window()->frameGeometry();
+    const QPoint outside = about->surface()->mapFromGlobal(QPoint(frame.right() + 20, frame.center().y()));
+    QVERIFY(!frame.contains(about->surface()->mapToGlobal(outside)));
+    pointTo(*about, outside);
+    QCOMPARE(exitColour(*about), QColor(255, 0, 0));
+    QVERIFY(rollsOn(p, about));
 }
 
 // Press at one place, release at another, as the window system delivers them.
@@ -184,7 +203,7 @@ void AboutInputTest::clicksOnEachPart() {
     QFETCH(QString, pressAt);
     QFETCH(QString, releaseAt);
     QFETCH(bool, exits);
-    Program p;
+    MarkedProgram p;
     Form& main = p.windows().show(MainWindowName);
     QPointer<AboutForm> about = &openAbout(p);
     QPointer<QWindow> window = about->window()->windowHandle();
@@ -202,8 +221,7 @@ void AboutInputTest::clicksOnEachPart() {
         QVERIFY(!p.windows().find("frmAbout"));
     } else {
         QVERIFY(about && about->isLoaded());
-        QVERIFY(!about->stopRequested());
-        QVERIFY(about->isScrolling());
+        QVERIFY(rollsOn(p, about));
     }
     // Nothing else is touched.
     QVERIFY(main.isLoaded());
@@ -222,13 +240,12 @@ void AboutInputTest::keysDoNothing_data() {
 
 void AboutInputTest::keysDoNothing() {
     QFETCH(int, key);
-    Program p;
+    MarkedProgram p;
     QPointer<AboutForm> about = &openAbout(p);
     QTest::keyClick(about->window()->windowHandle(), Qt::Key(key));
     settle();
     QVERIFY(about && about->isLoaded());
-    QVERIFY(!about->stopRequested());
-    QVERIFY(about->isScrolling());
+    QVERIFY(rollsOn(p, about));
     QCOMPARE(exitColour(*about), QColor(255, 255, 0));
     QCOMPARE(p.prompts.beeps, 0);
 }
@@ -260,7 +277,7 @@ void AboutInputTest::escapeElsewhereLeavesItOpen_data() {
 void AboutInputTest::escapeElsewhereLeavesItOpen() {
     QFETCH(QString, window);
     QFETCH(QString, control);
-    Program p;
+    MarkedProgram p;
     p.windows().show(MainWindowName);
     QPointer<AboutForm> about = &openAbout(p);
     Form& other = p.windows().show(window);
@@ -274,8 +291,7 @@ void AboutInputTest::escapeElsewhereLeavesItOpen() {
     QTest::keyClick(top->windowHandle(), Qt::Key_Escape);
     settle();
     QVERIFY2(about && about->isLoaded(), "Escape in another window closed the about box");
-    QVERIFY(!about->stopRequested());
-    QVERIFY(about->isScrolling());
+    QVERIFY(rollsOn(p, about));
     QVERIFY(p.windows().isLoaded(window));
     QCOMPARE(p.prompts.beeps, 0);
 }
@@ -283,11 +299,11 @@ void AboutInputTest::escapeElsewhereLeavesItOpen() {
 // The about box is modeless: clicks and keys reach the main window and its sheet, which answer,
 // and the credits go on rolling meanwhile.
 void AboutInputTest::otherWindowsStayUsableWhileItScrolls() {
-    Program p;
+    MarkedProgram p;
     Form& main = p.windows().show(MainWindowName);
     Form& sheet = p.windows().show("frmNewD20");
-    AboutForm& about = openAbout(p);
-    QVERIFY(about.window()->isActiveWindow());
+    QPointer<AboutForm> about = &openAbout(p);
+    QVERIFY(about->window()->isActiveWindow());
     QCOMPARE(QGuiApplication::modalWindow(), nullptr);
     QWindow* mainWindow = main.window()->windowHandle();
 
@@ -322,30 +338,33 @@ void AboutInputTest::otherWindowsStayUsableWhileItScrolls() {
     QTRY_VERIFY_WITH_TIMEOUT(main.window()->isActiveWindow(), 10000);
 
     // The credits roll on in the background without taking the focus back.
-    const int top = about.textRect().Top;
-    p.clock.ticks += 41;
-    QTRY_VERIFY_WITH_TIMEOUT(about.textRect().Top < top, 10000);
-    QVERIFY(about.isScrolling());
+    QVERIFY(rollsOn(p, about));
+    settle();
     QVERIFY(main.window()->isActiveWindow());
     QCOMPARE(p.prompts.beeps, 0);
 }
 
 void AboutInputTest::choosingAboutAgainBringsItForwardAndStartsOver() {
-    Program p;
+    MarkedProgram p;
     Form& main = p.windows().show(MainWindowName);
     QPointer<AboutForm> about = &openAbout(p);
-    const int start = about->textRect().Top;
-    for (int frame = 1; frame <= 5; ++frame) {
-        p.clock.ticks += 41;
-        QTRY_COMPARE_WITH_TIMEOUT(about->textRect().Top, start - frame, 10000);
-    }
+    const auto topOnView = [&about] {
+        return MarkerTextLayout::topOnView(control(*about, frmAbout.picScroll)->canvas())
+            .value_or(NoneOnView);
+    };
+    // Drawn on opening just below the box, which is 169 px high inside; a pixel higher each frame.
+    p.clock.advance(5 * FrameInterval);
+    QCOMPARE(topOnView(), 169 - 5);
     main.window()->activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(main.window()->isActiveWindow(), 10000);
-    QCOMPARE(about->textRect().Top, start - 5);
+    QCOMPARE(topOnView(), 169 - 5);
 
     QVERIFY(test::trigger(main, "mnuAbout"));
     QTRY_VERIFY_WITH_TIMEOUT(about && about->window()->isActiveWindow(), 10000);
-    QCOMPARE(about->textRect().Top, start);
+    // Started over below the box.
+    QCOMPARE(topOnView(), NoneOnView);
+    p.clock.advance(FrameInterval);
+    QCOMPARE(topOnView(), 169 - 1);
     QCOMPARE(p.windows().find("frmAbout"), static_cast<Form*>(about.data()));
     QCOMPARE(p.prompts.beeps, 0);
 }

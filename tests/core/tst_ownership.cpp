@@ -168,11 +168,15 @@ void OwnershipTest::destroyedWindowReportsThatItClosed() {
     QVERIFY(!form.isLoaded());
     QCOMPARE(closed.size(), 1);
     QCOMPARE(closed.first().first().toString(), window);
-    // No close was asked for, so no unload handler ran: the about box's would have stopped its credits.
-    if (auto* about = qobject_cast<AboutForm*>(&form))
-        QVERIFY(!about->stopRequested());
     // It opens again as after any close.
+    const QPointer<Form> instance = &form;
     p.windows().show(window);
+    QVERIFY(form.isLoaded());
+    QVERIFY(form.window()->isVisible());
+    // No close was asked for, so no unload handler ran: the about box's would have stopped its
+    // credits, which closes the box and lets the instance go.
+    test::settle();
+    QVERIFY(instance);
     QVERIFY(form.isLoaded());
     QVERIFY(form.window()->isVisible());
 }

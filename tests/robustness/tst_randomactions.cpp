@@ -981,28 +981,23 @@ void RandomActionsTest::aboutMouse() {
     QTest::mouseMove(w, QPoint(2 + dice_->below(5), 2 + dice_->below(5)));
 }
 
-// The clock moves on; the about box's next pass runs as its timer would run it.
+// The clock moves on; the about box's passes that fall due meanwhile run.
 void RandomActionsTest::timePasses() {
     const int ms = dice_->below(120);
-    program_->clock.ticks += std::uint32_t(ms);
     describe(QStringLiteral("%1 ms pass").arg(ms));
-    auto* about = qobject_cast<AboutForm*>(program_->windows().find(QStringLiteral("frmAbout")));
-    if (about)
-        qg::test::fireTimer(*about);
-    if (dice_->chance(5)) {
-        // Real time passes too: events run until the about box's armed pass has run on its own.
-        describe(description_ + QStringLiteral(", events run until the next pass"));
-        const QList<QTimer*> timers =
-            about ? about->findChildren<QTimer*>(Qt::FindDirectChildrenOnly) : QList<QTimer*>();
-        if (timers.size() != 1 || !timers.first()->isActive()) {
-            settle();
-            return;
-        }
-        bool ran = false;
-        QObject watch; // ends the connection with this scope
-        connect(timers.first(), &QTimer::timeout, &watch, [&ran] { ran = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(ran, 30000);
+    if (!dice_->chance(5)) {
+        program_->clock.advance(std::uint32_t(ms));
+        return;
     }
+    // Moved on from the event loop, as a timer that fires runs the pass.
+    describe(description_ + QStringLiteral(", from the event loop"));
+    bool moved = false;
+    QObject context; // drops the call should the wait fail
+    QTimer::singleShot(0, &context, [this, ms, &moved] {
+        program_->clock.advance(std::uint32_t(ms));
+        moved = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(moved, 30000);
 }
 
 // ---------------------------------------------------------------------------------------------

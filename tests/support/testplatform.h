@@ -1,22 +1,27 @@
 #pragma once
-// Stand-ins for tests, one for each of the program's platform interfaces: scripted draws, captured
-// message boxes and beeps, a settable clock, text measuring that can be made to fail, and a window
-// manager a test can play. A test::Program installs one of each and builds the full window
-// registry, as the program does at start.
+// Stand-ins for tests of the program's platform interfaces: scripted draws, captured message boxes
+// and beeps, a clock the test moves on, text measuring that can be made to fail, a text block whose
+// place a test reads from the pixels, and a window manager a test can play. A test::Program installs one of
+// each and builds the full window registry, as the program does at start.
 
 #include "core/guard.h"
 #include "core/platform.h"
 #include "core/windows.h"
 #include "driving.h"
 
+#include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QWindow>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace qg::test {
 
@@ -36,11 +41,40 @@ public:
     int beeps = 0;
 };
 
+// A clock that stands still until the test moves it on, and keeps the wakes asked of it.
 class SettableClock : public Clock {
 public:
     std::uint32_t tickCount() override { return ticks; }
+    // A wake armed for 0 ms also runs from the event loop, as a timer would.
+    void wake(int ms, QObject* receiver, std::function<void()> due) override;
 
+    // Moves the clock on, running every wake that falls due on the way in the order they fall due,
+    // each with the clock at its moment; wakes those arm run too when they fall due in time.
+    void advance(std::uint32_t ms);
+    // Runs the earliest pending wake now, whatever its time, as a timer that fires early or late would.
+    // False when none is pending.
+    bool wakeNow();
+    // Milliseconds until the earliest pending wake is due, or -1 when none is pending.
+    int nextWakeDelay();
+
+    // Setting it moves no wake nearer.
     std::uint32_t ticks = 0;
+
+private:
+    struct Wake {
+        quint64 id;
+        quint64 due; // on the clock's own timeline, which only advance() moves
+        QPointer<QObject> receiver;
+        std::function<void()> run;
+    };
+    // The earliest wake whose receiver is alive; drops those whose receiver is gone.
+    std::vector<Wake>::iterator earliest();
+    void run(std::vector<Wake>::iterator wake);
+
+    std::vector<Wake> wakes_;
+    quint64 now_ = 0;
+    quint64 nextId_ = 0;
+    QObject posted_; // context of the wakes posted to the event loop: they die with the clock
 };
 
 class ScriptedDice : public Dice {
@@ -66,6 +100,24 @@ public:
     bool measureText(const QFont& font, const QString& text, QRect& rect) override;
 
     bool failMeasuring = false;
+};
+
+// Measures a block of the height the test sets, and draws every row of it in a colour of its own,
+// so that where the block stands can be read from the pixels it was drawn on.
+class MarkerTextLayout : public TextLayout {
+public:
+    bool measureText(const QFont& font, const QString& text, QRect& rect) override;
+    int drawText(QPainter& painter, const QRect& rect, const QString& text) override;
+
+    // The colour of the block's row y.
+    static QColor rowColour(int y);
+    // The block's row a pixel shows, or -1 for a pixel of no row.
+    static int rowOf(QColor pixel);
+    // Where the block's top stands on a canvas it was drawn on, in the program's pixels, read from
+    // the rows on view; empty when none is. At a fractional scale factor it may be a pixel off.
+    static std::optional<int> topOnView(const QImage& canvas);
+
+    int height = 100;
 };
 
 // Qt's window system, or a window manager the test plays.
@@ -136,6 +188,16 @@ public:
 
 private:
     std::unique_ptr<Windows> windows_;
+};
+
+// A program whose text is drawn by a MarkerTextLayout, a block of the given height.
+class MarkedProgram : public Program {
+public:
+    explicit MarkedProgram(int height = 100) { marker.height = height; }
+    MarkerTextLayout marker;
+
+private:
+    Installation<TextLayout> markerInstalled_{marker};
 };
 
 } // namespace qg::test

@@ -110,16 +110,6 @@ QList<QAction*> allEntries(const QList<QAction*>& entries) {
     return out;
 }
 
-bool fireTimer(QObject& owner) {
-    const QList<QTimer*> timers = owner.findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
-    if (timers.size() != 1 || !timers.first()->isActive())
-        return false;
-    QTimer* timer = timers.first();
-    if (timer->isSingleShot())
-        timer->stop();
-    return QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-}
-
 bool inspectRealMessageBox(const QString& text, Prompts::Icon icon,
                            const std::function<void(QMessageBox& box)>& inspect) {
     bool seen = false;

@@ -62,10 +62,6 @@ QWidget* nextTabStop(const Form& form, QWidget* from);
 // False when the window has no such entry.
 [[nodiscard]] bool trigger(Form& form, const char* entryName);
 
-// Fires the one timer `owner` keeps armed, as the event loop does once its time has come, whatever
-// its interval. False, firing nothing, when the owner has no such timer or it is not armed.
-bool fireTimer(QObject& owner);
-
 // Every entry under the given ones, depth first, in menu order (separators included).
 QList<QAction*> allEntries(const QList<QAction*>& entries);
 
