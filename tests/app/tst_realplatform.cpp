@@ -1,4 +1,5 @@
-// The program's own platform, not the test one: its message box as the user meets it, and its dice.
+// The program's own platform, not the test one: its message box as the user meets it, its dice and
+// its clock's wakes.
 
 #include "core/platform.h"
 #include "d20/newd20form.h"
@@ -127,6 +128,7 @@ private slots:
     void manyRollsReachEveryBaseScore();
     void messageBoxHoldsTheHandlerUntilOk_data();
     void messageBoxHoldsTheHandlerUntilOk();
+    void clockWakesOnceUnlessItsReceiverIsGone();
 };
 
 // Outputs of MT19937 seeded with 20061124, from a reference implementation run apart from this
@@ -263,6 +265,32 @@ void TestRealPlatform::messageBoxHoldsTheHandlerUntilOk() {
     QTRY_VERIFY_WITH_TIMEOUT(visibleMessageBoxes().isEmpty(), 30000);
     settle();
     QCOMPARE(text(f, frmNewD20.txtLevel), levelAfterOk);
+}
+
+// The about box sleeps between frames on these wakes.
+void TestRealPlatform::clockWakesOnceUnlessItsReceiverIsGone() {
+    QtClock clock;
+    auto gone = std::make_unique<QObject>();
+    QObject kept;
+    int goneRuns = 0, keptRuns = 0;
+    const std::uint32_t armedAt = clock.tickCount();
+    std::uint32_t ranAt = 0;
+    clock.wake(10, gone.get(), [&goneRuns] { ++goneRuns; });
+    clock.wake(20, &kept, [&] {
+        ++keptRuns;
+        ranAt = clock.tickCount();
+    });
+    gone.reset();
+    QCOMPARE(keptRuns, 0); // from the event loop, not at once
+    QTRY_COMPARE_WITH_TIMEOUT(keptRuns, 1, 10000);
+    QVERIFY2(ranAt - armedAt >= 20, qPrintable(QString::number(ranAt - armedAt)));
+    // The wake for the receiver that went was due first, and did not run.
+    QCOMPARE(goneRuns, 0);
+    // Once: a wake armed after it runs, and the first does not again.
+    int laterRuns = 0;
+    clock.wake(0, &kept, [&laterRuns] { ++laterRuns; });
+    QTRY_COMPARE_WITH_TIMEOUT(laterRuns, 1, 10000);
+    QCOMPARE(keptRuns, 1);
 }
 
 QTEST_MAIN(TestRealPlatform)

@@ -59,7 +59,13 @@ void SettableClock::run(std::vector<Wake>::iterator wake) {
 
 void SettableClock::advance(std::uint32_t ms) {
     const quint64 end = now_ + ms;
+    int atThisMoment = 0; // a wake that keeps arming another for the same moment would never end
     for (auto wake = earliest(); wake != wakes_.end() && wake->due <= end; wake = earliest()) {
+        atThisMoment = wake->due == now_ ? atThisMoment + 1 : 0;
+        if (atThisMoment > 10000) {
+            QTest::qFail("wakes keep arming wakes for the same moment", __FILE__, __LINE__);
+            return;
+        }
         ticks += std::uint32_t(wake->due - now_);
         now_ = wake->due;
         run(wake);
