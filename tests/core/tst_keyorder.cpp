@@ -1,5 +1,5 @@
-// The program's application object under a screen reader: key presses the reader's bridge holds back
-// and hands back late never close a menu that the chord's letter opened in the meantime.
+// The program's application object under a screen reader: an Alt the reader's bridge holds back and
+// hands back late never closes the menu that the chord's letter opened in the meantime.
 #include "app/catalogue.h"
 #include "core/form.h"
 #include "core/keyorder.h"

@@ -2,6 +2,7 @@
 SPEECH OUTPUT: '...' are what a user hears. Orca writes the log through a buffer that it empties
 only every few kilobytes, except to a terminal: the log goes to a pseudo-terminal, read as it comes."""
 
+import codecs
 import os
 import pty
 import re
@@ -22,11 +23,14 @@ class Orca:
         self.session = session
         self.proc = None
         self.seen = 0  # utterances before this index have been looked at
-        self._text = []
         self._lock = threading.Lock()
         self._master = self._slave = None
+        # The log grows to megabytes: each piece is decoded once and parsed once.
+        self._decoder = codecs.getincrementaldecoder("utf-8")("replace")
+        self._read = []  # the whole log, piece by piece
+        self._unparsed = []  # pieces read since the last parse
+        self._tail = ""  # from the start of the last entry, which may still be growing
         self._heard = []
-        self._parsed_to = 0
 
     def start(self):
         # With speech on, Orca waits forever on a speech server that has no sound card to speak to,
@@ -55,14 +59,16 @@ class Orca:
                 return
             if not chunk:
                 return
+            text = self._decoder.decode(chunk)
             with self._lock:
-                self._text.append(chunk)
+                self._read.append(text)
+                self._unparsed.append(text)
 
     def log(self):
         with self._lock:
-            joined = b"".join(self._text)
-            self._text = [joined]
-        return joined.decode(errors="replace")
+            joined = "".join(self._read)
+            self._read = [joined]
+        return joined
 
     def stop(self):
         for fd in (self._slave, self._master):
@@ -71,16 +77,19 @@ class Orca:
         self._master = self._slave = None
 
     def utterances(self):
-        """Everything heard so far. The log is read once: each call parses what came since the last,
-        up to the last entry, which may still be growing."""
-        text = self.log()
-        starts = [m.start() for m in ENTRY.finditer(text, self._parsed_to)]
-        for begin, end in zip(starts, starts[1:]):
-            m = SPOKEN.match(ENTRY.sub("", text[begin:end], count=1))
-            if m:
-                self._heard.append(m.group(1))
-        if len(starts) > 1:
-            self._parsed_to = starts[-1]
+        """Everything heard so far. Each call parses what came since the last, up to the last entry,
+        which may still be growing."""
+        with self._lock:
+            new = "".join(self._unparsed)
+            self._unparsed = []
+        if new:
+            text = self._tail + new
+            starts = [m.start() for m in ENTRY.finditer(text)]
+            for begin, end in zip(starts, starts[1:]):
+                m = SPOKEN.match(ENTRY.sub("", text[begin:end], count=1))
+                if m:
+                    self._heard.append(m.group(1))
+            self._tail = text[starts[-1]:] if starts else text
         return list(self._heard)
 
     def mark(self):

@@ -18,6 +18,7 @@ import time
 sys.dont_write_bytecode = True  # no cache files in the source tree
 
 import spokennames
+from spokennames import CREDITS_FIRST, CREDITS_LAST
 from atspi import Reader
 from checks import ABOUT_TITLE, COLOUR_MAP_TITLE, D20_TITLE, Checks, run_checked
 from orca import Heard, Orca
@@ -387,6 +388,10 @@ class Test:
         frame = poll_or_none("the about box for a reader", lambda: self.r.top_frame(ABOUT_TITLE), timeout=30)
         if not about or not frame:
             return
+        # Orca's Say All (the keypad's plus, in its desktop layout) reads the credits aloud.
+        self.press("KP_Add")
+        self.check(self.hear(CREDITS_FIRST, "the credits' first line heard") and self.hear(CREDITS_LAST, "their last line"),
+                   "about box: Orca's Say All reads the credits, to their last line")
         # The credits as a reader reads them: through the text the box offers.
         spokennames.check_credits_read_whole(self.checks, frame)
         spokennames.check_exit_press(self.checks, frame, about)
@@ -397,11 +402,22 @@ class Test:
             spokennames.check_escape_closes(self.checks, about)
 
 
+# What CTest counts as a skipped test.
+SKIPPED = 77
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("quelgen")
     parser.add_argument("--time-limit", type=float, default=540, help="seconds before the run gives up")
     args = parser.parse_args()
+    try:
+        for fd in os.openpty():
+            os.close(fd)
+    except OSError as e:
+        # A bare chroot without /dev/pts: no machine a user runs quelGen on lacks them.
+        print(f"SKIP: no pseudo-terminal to read Orca's log through ({e})")
+        return SKIPPED
     test = Test(args)
     return run_checked(test, test.session, args.time_limit, ("quelgen", "orca", "openbox"))
 
