@@ -37,6 +37,8 @@ package_packages=(dpkg-dev file)
 test_packages=("${package_packages[@]}" appstream desktop-file-utils devscripts)
 # The real-display test: window manager, X tools, screen grabs, the accessibility bus and its bindings.
 test_packages+=(openbox xdotool wmctrl x11-utils imagemagick dbus dbus-x11 at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0)
+# The screen reader test: Orca (its recommends would bring a whole desktop's worth of speech).
+test_packages+=(orca)
 # Debian's package checker, which the packaging test runs on the .deb.
 test_packages+=(lintian)
 # The GNOME session test: GNOME's compositor with XWayland, and Qt's Wayland plugin that the test

@@ -8,7 +8,7 @@
 # network access to a Debian mirror (MIRROR, else the first one in this machine's apt sources, else
 # deb.debian.org). It clones the committed state of this checkout (HEAD; uncommitted changes are not
 # tested), debootstraps a minimal SUITE root in a scratch folder under TMPDIR (default /tmp), mounts
-# /proc, /dev and a fresh /tmp inside it, and runs ./scripts/test.sh there as root with a clean
+# /proc, /dev (with /dev/pts) and a fresh /tmp inside it, and runs ./scripts/test.sh there as root with a clean
 # environment and QUELGEN_THROWAWAY_ROOT=1. Whatever happens, it ends what it started inside the root,
 # unmounts, and removes the scratch folder (KEEP_ROOT=1 keeps it, unmounted, for a look afterwards). TIMEOUT_S (default 5400)
 # bounds the test command. The exit status is test.sh's (124 on time-out), 2 when the root could not be
@@ -98,6 +98,8 @@ git clone -q "$project" "$root/root/project"
 
 mount -t proc proc "$root/proc" && mounted+=("$root/proc")
 mount --bind /dev "$root/dev" && mounted+=("$root/dev")
+# Pseudo-terminals too, as every machine has them (the screen reader test reads through one).
+mount --bind /dev/pts "$root/dev/pts" && mounted+=("$root/dev/pts")
 mount -t tmpfs tmpfs "$root/tmp" && mounted+=("$root/tmp")
 ready=$(date +%s)
 say "root ready after $((ready - start)) s; running ./scripts/test.sh $*"

@@ -20,16 +20,20 @@ bool isAltKey(const QEvent* event) {
 KeyOrderApplication::KeyOrderApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool KeyOrderApplication::notify(QObject* receiver, QEvent* event) {
-    if (event->type() == QEvent::Show && qobject_cast<QMenu*>(receiver))
-        ++menusOpened_;
+    if ((event->type() == QEvent::Show && qobject_cast<QMenu*>(receiver)) ||
+        event->type() == QEvent::Shortcut)
+        ++chordsActed_;
+    // A reader's bridge holds keys as the window system hands them to a window, and posts them back
+    // to that window; a key it let through goes on to a widget at once.
     if (isAltKey(event)) {
-        if (event->spontaneous()) {
-            // Only a reader's bridge hands keys back; without one nothing comes back to match.
+        if (event->spontaneous() && receiver->isWindowType()) {
             if (QAccessible::isActive())
-                heldAlts_.enqueue(menusOpened_);
-        } else if (!heldAlts_.isEmpty()) {
-            const quint64 openedBefore = heldAlts_.dequeue();
-            if (openedBefore < menusOpened_ && qobject_cast<QMenu*>(activePopupWidget()))
+                heldAlts_.enqueue(chordsActed_);
+        } else if (event->spontaneous()) {
+            if (!heldAlts_.isEmpty())
+                heldAlts_.removeLast(); // not held after all
+        } else if (receiver->isWindowType() && !heldAlts_.isEmpty()) {
+            if (heldAlts_.dequeue() < chordsActed_)
                 return true;
         }
     }

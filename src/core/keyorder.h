@@ -1,9 +1,10 @@
 #pragma once
 // The application object of the program. While a screen reader runs, Qt holds back each key press
 // and release until the reader has answered, and hands it back late; the letter of a quick
-// Alt+letter chord has by then opened its menu already, and the Alt handed back after it would
-// close that menu again. An Alt held back from before a menu opened is dropped while that menu is
-// open; an Alt pressed while it is open still counts.
+// Alt+letter chord has by then acted already (opened its menu, or run its command), and the Alt
+// handed back after it would close that menu again, or put the menu bar into keyboard mode and
+// take the focus from the window the command opened. An Alt held back from before the chord acted
+// is dropped when it comes back; an Alt pressed after it still counts.
 
 #include <QApplication>
 #include <QQueue>
@@ -18,9 +19,9 @@ public:
 
 private:
     // For each Alt press and release taken from the window system and not yet handed back: the
-    // number of menus opened before it.
+    // number of chords that had acted before it.
     QQueue<quint64> heldAlts_;
-    quint64 menusOpened_ = 0;
+    quint64 chordsActed_ = 0; // menus opened and shortcuts run
 };
 
 } // namespace qg

@@ -8,7 +8,7 @@ import subprocess
 import sys
 import traceback
 
-from session import Timeout, deadline_poll, poll_or_none
+from session import GiveUp, deadline_poll, poll_or_none
 from x11 import MWM_DECOR_MAXIMIZE, MWM_DECOR_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_MINIMIZE, motif_withholds
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -304,7 +304,7 @@ def run_checked(test, session, time_limit, logs):
     """Runs test.run() under a time limit and ends every process whatever happens; prints the
     summary and returns the exit status."""
     def give_up(signum, frame):
-        raise Timeout(f"signal {signum}: giving up")
+        raise GiveUp(f"signal {signum}: giving up")
     signal.signal(signal.SIGTERM, give_up)
     signal.signal(signal.SIGINT, give_up)
     signal.signal(signal.SIGALRM, give_up)
@@ -312,7 +312,7 @@ def run_checked(test, session, time_limit, logs):
     error = None
     try:
         test.run()
-    except Exception as e:
+    except (Exception, GiveUp) as e:
         error = e
         traceback.print_exc()
     finally:

@@ -25,6 +25,10 @@ class Timeout(Exception):
     pass
 
 
+class GiveUp(BaseException):
+    """The run's time limit, or a signal to stop: not an Exception, so that no poll retries on it."""
+
+
 def deadline_poll(what, probe, timeout=20.0, interval=0.05):
     """Calls probe until it returns something true; raises Timeout with `what` when time is up."""
     end = time.monotonic() + timeout
@@ -34,6 +38,8 @@ def deadline_poll(what, probe, timeout=20.0, interval=0.05):
             value = probe()
             if value:
                 return value
+        except Timeout:  # a wait inside the probe ran out: no retry makes up for it
+            raise
         except Exception as e:  # the probed object may be half built; try again
             last_error = e
         if time.monotonic() > end:
