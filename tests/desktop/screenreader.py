@@ -12,6 +12,7 @@ import argparse
 import csv
 import os
 import re
+import shutil
 import sys
 import time
 
@@ -417,6 +418,13 @@ def main():
     except OSError as e:
         # A bare chroot without /dev/pts: no machine a user runs quelGen on lacks them.
         print(f"SKIP: no pseudo-terminal to read Orca's log through ({e})")
+        return SKIPPED
+    # What Orca logs, and when it starts to listen, changes between versions; this run reads 43's
+    # (Debian 12). Orca 48 (Debian 13) has not been tried yet.
+    orca = shutil.which("orca")
+    version = run([orca, "--version"], dict(os.environ), timeout=60).strip() if orca else ""
+    if not version.startswith("43."):
+        print(f"SKIP: Orca {version or '(not found)'}: this test reads the log of Orca 43")
         return SKIPPED
     test = Test(args)
     return run_checked(test, test.session, args.time_limit, ("quelgen", "orca", "openbox"))
