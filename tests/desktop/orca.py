@@ -7,6 +7,7 @@ import os
 import pty
 import re
 import shutil
+import subprocess
 import threading
 import tty
 
@@ -48,7 +49,22 @@ class Orca:
             # Orca runs once per user on a machine: a second one ends at once.
             raise RuntimeError(f"Orca ended with status {self.proc.returncode} before it listened: "
                                + self.session.log_of("orca").strip()[-400:])
-        return "ORCA: ATSPI registry initialized" in self.log()
+        # Orca 43 says so in its log; any version registers its listeners with the accessibility
+        # registry once it listens.
+        return "ORCA: ATSPI registry initialized" in self.log() or self._registered()
+
+    def _registered(self):
+        env = self.session.env
+        address = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                                  "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                                 env=env, capture_output=True, text=True, timeout=10).stdout.strip()
+        if not address:
+            return False
+        listeners = subprocess.run(["dbus-send", f"--bus={address}", "--print-reply",
+                                    "--dest=org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                                    "org.a11y.atspi.Registry.GetRegisteredEvents"],
+                                   env=env, capture_output=True, text=True, timeout=10).stdout
+        return "struct {" in listeners  # nothing but Orca listens on this bus yet
 
     def _drain(self):
         # Orca stops when the terminal is full: read all the time.
