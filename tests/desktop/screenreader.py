@@ -204,6 +204,12 @@ class Test:
                             lambda: f"[{title}]" not in (self.x.string_prop(main, "_NET_WM_NAME") or ""), timeout=30)
         return self.check(gone, f'"{title}" closes with its close button') if not gone else True
 
+    def close_top_level(self, title):
+        """A window of its own (not a child of the main window), closed through the window manager."""
+        win = poll_or_none(title, lambda: self.x.window_named(title))
+        if win:
+            self.checks.close_by_window_manager(win, title)
+
     def to_main(self, main):
         if self.x.active() != main:
             self.x.activate_and_wait(main)
@@ -333,9 +339,7 @@ class Test:
             self.press(f"alt+{keys[0]}")
             ok = self.hear(title, f'the title "{title}" heard')
             self.check(ok, f'{window}: reached from the sheet by Alt+{keys[0].upper()}, title "{title}" heard')
-            win = poll_or_none(title, lambda: self.x.window_named(title))
-            if win:
-                self.checks.close_by_window_manager(win, title)
+            self.close_top_level(title)
         self.to_main(main)
         self.close_child(main, D20_TITLE)
 
@@ -375,9 +379,7 @@ class Test:
         if not self.open_by_keys(menu, "frmMaps", ["w", "m"]):
             return
         if self.open_by_keys(rows("maps_menu.tsv"), "frmColorMap", ["w", "c"]):
-            win = poll_or_none(COLOUR_MAP_TITLE, lambda: self.x.window_named(COLOUR_MAP_TITLE))
-            if win:
-                self.checks.close_by_window_manager(win, COLOUR_MAP_TITLE)
+            self.close_top_level(COLOUR_MAP_TITLE)
         self.to_main(main)
         self.close_child(main, MAPS_TITLE)
 
