@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
@@ -101,7 +102,17 @@ void WindowPlacement::place() {
             w->windowHandle()->installEventFilter(this);
             awaitingFirstExpose_ = true;
         }
+        // Maximizing, a child window shows itself, then hides and shows again; the keyboard focus
+        // would pass through its controls on the way, each named by a screen reader. Its content
+        // stays hidden until then, so the focus lands once, on the first control.
+        QWidget* content = nullptr;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && !sub->isVisible())
+            content = sub->widget();
+        if (content)
+            content->hide();
         w->showMaximized();
+        if (content)
+            content->show();
     } else {
         w->show();
     }

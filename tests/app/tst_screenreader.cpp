@@ -63,6 +63,40 @@ private slots:
         QCOMPARE(namedRest()->window(), main);
     }
 
+    // Each focus change reaches a reader, which names the control: a window that passed the focus
+    // through other controls while opening would be heard as those first.
+    void aChildWindowOpensWithTheFocusStraightOnItsFirstControl_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("D20 sheet") << "frmNewD20"
+                                   << "txtName";
+        QTest::newRow("setting sheet") << "frmNewQuel"
+                                       << "txtName";
+        QTest::newRow("religion, a combo box first") << "frmReligion"
+                                                     << "cmbDieties";
+    }
+    void aChildWindowOpensWithTheFocusStraightOnItsFirstControl() {
+        QFETCH(QString, window);
+        QFETCH(QString, first);
+        Program p;
+        activate(p.windows().show(MainWindowName).window());
+        QStringList focused;
+        QObject watching; // ends the watch before the program closes its windows
+        QObject::connect(qApp, &QApplication::focusChanged, &watching, [&focused](QWidget*, QWidget* now) {
+            // A combo box's own text field takes its focus on its behalf.
+            for (QWidget* w = now; w; w = w->parentWidget())
+                if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
+                    focused << w->objectName();
+                    return;
+                }
+            focused << QStringLiteral("(unnamed)");
+        });
+        Form& form = p.windows().show(window);
+        QTRY_COMPARE(QApplication::focusWidget(), control(form, qPrintable(first)));
+        settle();
+        QCOMPARE(focused, QStringList{first});
+    }
+
     void focusRestsInAWindowWithoutControls_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("title");

@@ -33,7 +33,7 @@ QUEL_TITLE = "Quellmar Character Information"
 MAPS_TITLE = "Quellmar Maps"
 # Orca's words for the roles a Tab stop can have; a box with a list to pick from is a combo box.
 ROLE_WORDS = {"text": ("text",), "combo box": ("combo box", "editable combo box"), "check box": ("check box",),
-              "push button": ("push button",), "list": ("list",), "label": ("label",)}
+              "push button": ("push button", "button"), "list": ("list",), "label": ("label",)}
 # What Orca answers to a key by naming it: not what the program says.
 KEY_ECHO = re.compile(r"^(left |right )?(alt|control|shift|tab|space|return|escape|f\d+|page (up|down)|down|up"
                       r"|home|end|[a-z0-9]) $")
@@ -66,12 +66,15 @@ def chords(menu_rows):
     return out
 
 
-ROLE_END = re.compile(r" (text|combo box|editable combo box|push button|check box|list|frame)\.?$")
+# Orca 43 ends with the role; Orca 48 may add the value after it ("Class editable combo box Class.")
+# and calls a push button a button.
+ROLE_END = re.compile(r" (text|combo box|editable combo box|push button|button|check box|list|frame)( [^.]*)?\.?$")
 
 
 def is_stop(utterance):
-    """What Orca says of the control the focus lands on: its name and role. The main window's frame,
-    heard again as a child window opens, is no stop: taken for the first, no round would end."""
+    """What Orca says of the control the focus lands on: its name and role, perhaps its value. The
+    main window's frame, heard again as a child window opens, is no stop: taken for the first, no
+    round would end."""
     return bool(ROLE_END.search(utterance)) and not utterance.startswith(MAIN_TITLE + " - [")
 
 
@@ -229,10 +232,13 @@ class Test:
                 continue  # its own part below
             title = self.titles[window]
             self.to_main(main)
-            if not self.open_by_keys(menu, window, keys):
-                self.press("Escape", "Escape", "Escape")
-                continue
-            if self.close_child(main, title):
+            opened = self.open_by_keys(menu, window, keys)
+            if not opened:
+                self.press("Escape", "Escape", "Escape")  # a menu left open
+                # A window that opened unheard is closed all the same, or it would be heard later.
+                if f"[{title}]" not in (self.x.string_prop(main, "_NET_WM_NAME") or ""):
+                    continue
+            if self.close_child(main, title) and opened:
                 self.check(self.hear("Workspace", f"the focus heard on the main window after {window} closed"),
                            f"{window} closed: the focus is heard back on the main window")
 
@@ -268,7 +274,7 @@ class Test:
         for control, what, expected in spokennames.spoken_names(window):
             role = "combo box" if what == "label" else spokennames.role_of(control)
             alone = role == "list" and f"{expected}." in heard  # "Spare list." then "list."
-            if not alone and not any(f"{expected} {w}." in heard for w in ROLE_WORDS[role]):
+            if not alone and not any(f"{expected} {w}{end}" in heard for w in ROLE_WORDS[role] for end in ". "):
                 missing.append(f'{control} "{expected}"')
         self.check(not missing, f"{window}: Tab through the sheet, each input heard by its spoken name",
                    "not heard: " + "; ".join(missing[:10]))
@@ -317,12 +323,12 @@ class Test:
             self.press("Down")
             self.check(self.hear(races[1], f'the next race heard ("{races[1]}")', exact=True),
                        "D20 sheet: the next race picked with Down is heard")
-        if self.go_to("ROLL! push button", "ROLL!"):
+        if self.go_to("ROLL! ", "ROLL!"):
             self.press("space")
             self.check(self.hear("Class Can Not be Empty", "ROLL!'s message heard"),
                        "D20 sheet: ROLL! pressed with Space, its message heard")
             self.press("Return")
-            self.hear("ROLL! push button", "the focus heard back on ROLL!")
+            self.hear("ROLL! ", "the focus heard back on ROLL!")
         if self.go_to("Class", "the class list"):
             self.press("Down")
             try:
