@@ -17,6 +17,8 @@ from session import Timeout, deadline_poll
 # Orca may add the voice it used.
 ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.M)
 SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*)'(\{.*\}|\s+\S.*)?\s*$", re.S)
+# A message answering a command: with speech off Orca 48 logs it only as shown on the braille display.
+SHOWN = re.compile(r"BRAILLE: Display message: '(.*)' \(flashTime")
 
 
 class Orca:
@@ -136,6 +138,21 @@ class Orca:
         if consume:
             self.seen = index + 1
         return u
+
+    def log_length(self):
+        return len(self.log())
+
+    def wait_message(self, text, what, since, timeout=30):
+        """A message holding text that Orca presents after the log was since characters long."""
+        shown = []
+
+        def probe():
+            shown[:] = SHOWN.findall(self.log()[since:])
+            return any(text in m for m in shown)
+        try:
+            deadline_poll(what, probe, timeout=timeout)
+        except Timeout:
+            raise Heard(what, shown) from None
 
     def wait_heard(self, text, what=None, timeout=30):
         """An utterance that contains text."""

@@ -32,7 +32,7 @@ MAIN_TITLE = "Quellmar Character Generator"
 QUEL_TITLE = "Quellmar Character Information"
 MAPS_TITLE = "Quellmar Maps"
 # Orca's words for the roles a Tab stop can have; a box with a list to pick from is a combo box.
-ROLE_WORDS = {"text": ("text",), "combo box": ("combo box", "editable combo box"), "check box": ("check box",),
+ROLE_WORDS = {"text": ("text", "read only text"), "combo box": ("combo box", "editable combo box"), "check box": ("check box",),
               "push button": ("push button", "button"), "list": ("list",), "label": ("label",)}
 # What Orca answers to a key by naming it: not what the program says.
 KEY_ECHO = re.compile(r"^(left |right )?(alt|control|shift|tab|space|return|escape|f\d+|page (up|down)|down|up"
@@ -67,8 +67,12 @@ def chords(menu_rows):
 
 
 # Orca 43 ends with the role; Orca 48 may add the value after it ("Class editable combo box Class.")
-# and calls a push button a button.
+# and calls a push button a button, a box that takes no typing a read only text.
 ROLE_END = re.compile(r" (text|combo box|editable combo box|push button|button|check box|list|frame)( [^.]*)?\.?$")
+
+# The windows whose first control, which has the focus as they open, is a combo box.
+OPEN_ON_A_COMBO = {"frmReligion", "frmSkillD20"}
+COMBO_STOP = re.compile(r" (editable )?combo box( [^.]*)?\.?$")
 
 
 def is_stop(utterance):
@@ -102,8 +106,10 @@ def firsts_on_the_way(menu_rows, keys):
 
 
 class Test:
-    def __init__(self, args):
+    def __init__(self, args, orca_version):
         self.args = args
+        # Orca 48 names a focused combo box without its context (the window, the panel it is in).
+        self.combo_without_context = not orca_version.startswith("43.")
         self.session = XvfbSession()
         self.checks = Checks(None, None, 1)
         self.titles = window_titles()
@@ -128,6 +134,29 @@ class Test:
         except Heard as e:
             self.check(False, what, str(e))
             return False
+
+    def hear_title(self, window):
+        """The title of a window that opens, heard as it opens. Where Orca names a combo box without
+        its context, a window that opens on one is not named: its user asks for the title with Orca's
+        title command (Orca key, here Insert, with the keypad's Enter), and Orca answers in a message."""
+        title = self.titles[window]
+        what = f'the title "{title}" heard'
+        if not (self.combo_without_context and window in OPEN_ON_A_COMBO):
+            return self.hear(title, what)
+        try:
+            u = self.orca.wait_for(lambda u: title in u or COMBO_STOP.search(u), what, SAY)
+        except Heard as e:
+            return self.check(False, what, str(e))
+        if title in u:
+            return True
+        since = self.orca.log_length()
+        # Held while the keypad's Enter goes down and up, as a user presses it.
+        run(["xdotool", "keydown", "Insert", "key", "KP_Enter", "keyup", "Insert"], self.session.env, check=True)
+        try:
+            self.orca.wait_message(title, f"{what} through Orca's title command", since, SAY)
+            return True
+        except Heard as e:
+            return self.check(False, f"{what} through Orca's title command", str(e))
 
     def press(self, *keys):
         self.orca.mark()
@@ -220,7 +249,7 @@ class Test:
     def open_by_keys(self, menu_rows, window, keys):
         """Opens a window by its chord and checks its title is heard."""
         title = self.titles[window]
-        ok = self.chord(keys, firsts_on_the_way(menu_rows, keys)) and self.hear(title, f'the title "{title}" heard')
+        ok = self.chord(keys, firsts_on_the_way(menu_rows, keys)) and self.hear_title(window)
         self.check(ok, f'{window}: reached by Alt+{"+".join(keys).upper()} and its title "{title}" heard',
                    "" if ok else " | ".join(self.said()[-8:]))
         return ok
@@ -343,7 +372,7 @@ class Test:
             title = self.titles[window]
             self.to_main(main)
             self.press(f"alt+{keys[0]}")
-            ok = self.hear(title, f'the title "{title}" heard')
+            ok = self.hear_title(window)
             self.check(ok, f'{window}: reached from the sheet by Alt+{keys[0].upper()}, title "{title}" heard')
             self.close_top_level(title)
         self.to_main(main)
@@ -427,14 +456,16 @@ def main():
         # A bare chroot without /dev/pts: no machine a user runs quelGen on lacks them.
         print(f"SKIP: no pseudo-terminal to read Orca's log through ({e})")
         return SKIPPED
-    # What Orca logs, and when it starts to listen, changes between versions; this run reads 43's
-    # (Debian 12). Orca 48 (Debian 13) has not been tried yet.
+    # What Orca logs and says changes between versions; this run knows 43 (Debian 12) and 48
+    # (Debian 13).
     orca = shutil.which("orca")
-    version = run([orca, "--version"], dict(os.environ), timeout=60).strip() if orca else ""
-    if not version.startswith("43."):
-        print(f"SKIP: Orca {version or '(not found)'}: this test reads the log of Orca 43")
+    said = run([orca, "--version"], dict(os.environ), timeout=60) if orca else ""
+    # "43.1" from Orca 43; "Orca version 48.1, AT-SPI2 version: 2.56.2" from Orca 48.
+    version = next(iter(re.findall(r"\d+\.\d+", said)), "")
+    if not version.startswith(("43.", "48.")):
+        print(f"SKIP: Orca {version or '(not found)'}: this test knows what Orca 43 and 48 say")
         return SKIPPED
-    test = Test(args)
+    test = Test(args, version)
     return run_checked(test, test.session, args.time_limit, ("quelgen", "orca", "openbox"))
 
 
