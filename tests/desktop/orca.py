@@ -154,6 +154,10 @@ class Orca:
         except Timeout:
             raise Heard(what, shown) from None
 
+    def wait_logged(self, text, what, since, timeout=30):
+        """An entry holding text, logged after the log was since characters long."""
+        deadline_poll(what, lambda: text in self.log()[since:], timeout=timeout)
+
     def wait_heard(self, text, what=None, timeout=30):
         """An utterance that contains text."""
         return self.wait_for(lambda u: text in u, what or f'"{text}" heard', timeout)

@@ -23,7 +23,7 @@ from spokennames import CREDITS_FIRST, CREDITS_LAST
 from atspi import Reader
 from checks import ABOUT_TITLE, COLOUR_MAP_TITLE, D20_TITLE, Checks, run_checked
 from orca import Heard, Orca
-from session import XvfbSession, deadline_poll, poll_or_none, run
+from session import Timeout, XvfbSession, deadline_poll, poll_or_none, run
 from x11 import X
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -154,9 +154,14 @@ class Test:
         run(["xdotool", "keydown", "Insert", "key", "KP_Enter", "keyup", "Insert"], self.session.env, check=True)
         try:
             self.orca.wait_message(title, f"{what} through Orca's title command", since, SAY)
-            return True
         except Heard as e:
             return self.check(False, f"{what} through Orca's title command", str(e))
+        # Keys sent while Orca still takes its key as held would go to Orca, not the program.
+        try:
+            self.orca.wait_logged("ATSPI_KEY_RELEASED_EVENT: 'Insert'", "Orca to see its key let go", since, SAY)
+        except Timeout as e:
+            return self.check(False, "Orca sees its key let go after its title command", str(e))
+        return True
 
     def press(self, *keys):
         self.orca.mark()
