@@ -237,9 +237,12 @@ class Test:
         # Not xdotool's --sync move: it waits for a motion that never comes when the pointer is there.
         x, y = self.close_point
         run(["xdotool", "mousemove", str(int(x)), str(int(y)), "click", "1"], self.session.env, check=True)
-        gone = poll_or_none(f'"{title}" to close',
-                            lambda: f"[{title}]" not in (self.x.string_prop(main, "_NET_WM_NAME") or ""), timeout=30)
+        gone = poll_or_none(f'"{title}" to close', lambda: not self.child_open(main, title), timeout=30)
         return self.check(gone, f'"{title}" closes with its close button') if not gone else True
+
+    def child_open(self, main, title):
+        """Whether the maximized child window shows its title in the main window's."""
+        return f"[{title}]" in (self.x.string_prop(main, "_NET_WM_NAME") or "")
 
     def close_top_level(self, title):
         """A window of its own (not a child of the main window), closed through the window manager."""
@@ -270,7 +273,7 @@ class Test:
             if not opened:
                 self.press("Escape", "Escape", "Escape")  # a menu left open
                 # A window that opened unheard is closed all the same, or it would be heard later.
-                if f"[{title}]" not in (self.x.string_prop(main, "_NET_WM_NAME") or ""):
+                if not self.child_open(main, title):
                     continue
             if self.close_child(main, title) and opened:
                 self.check(self.hear("Workspace", f"the focus heard on the main window after {window} closed"),
